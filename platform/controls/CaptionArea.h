@@ -1,0 +1,50 @@
+#pragma once
+// Where a 3D panel draws its caption, and whether a text fits there.
+//
+// Seen from the outside in, a 3D panel has: an optional 1-pixel black outline, the outer
+// bevel (BevelWidth pixels when there is one), the border band in the back colour
+// (BorderWidth pixels), the inner bevel (BevelWidth pixels when there is one), then the face.
+// The caption is drawn centred on the face, wrapped at word boundaries, one pixel clear of
+// the inner edge. The panel's painter and the sentence-fit checks both use this, so a
+// sentence that passes the check is the sentence the user sees whole.
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace platform {
+
+enum class Bevel { None = 0, Inset = 1, Raised = 2 };
+
+struct PanelLook {
+    Bevel outer = Bevel::Raised;
+    Bevel inner = Bevel::None;
+    int bevelWidth = 1;
+    int borderWidth = 3;
+    bool outline = false;
+};
+
+// Flags of the caption's text layout: centred both ways, wrapped at word boundaries.
+constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+inline int FrameThickness(const PanelLook& look) {
+    return (look.outline ? 1 : 0) + (look.outer != Bevel::None ? look.bevelWidth : 0) + look.borderWidth +
+           (look.inner != Bevel::None ? look.bevelWidth : 0);
+}
+
+inline QRect CaptionArea(QSize panelSize, const PanelLook& look) {
+    const int inset = FrameThickness(look) + 1;
+    return QRect(QPoint(0, 0), panelSize).adjusted(inset, inset, -inset, -inset);
+}
+
+// True when the text, wrapped and centred in the caption area, is shown whole: no line
+// is wider than the area and the lines together are no taller than it.
+inline bool CaptionFits(const QString& text, const QFont& font, QSize panelSize, const PanelLook& look) {
+    const QRect area = CaptionArea(panelSize, look);
+    const QRect needed = QFontMetrics(font).boundingRect(area, kCaptionFlags, text);
+    return needed.width() <= area.width() && needed.height() <= area.height();
+}
+
+}  // namespace platform
