@@ -1,0 +1,117 @@
+#include "frmSplash.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "BundledFonts.h"
+#include "TextesDemarrage.h"
+
+namespace startup {
+
+namespace {
+
+constexpr int kLargeurClient = 482;
+constexpr int kHauteurClient = 347;
+
+QLabel* NouveauLabel(QWidget* parent, QRect place, const QFont& police) {
+    auto* label = new QLabel(parent);
+    label->setGeometry(place);
+    label->setFont(police);
+    return label;
+}
+
+}  // namespace
+
+frmSplash::frmSplash(EtatProgramme& état, std::function<void()> quandFermé, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), état_(état), quandFermé_(std::move(quandFermé)) {
+    setObjectName("frmSplash");
+    // A fixed dialog frame with no title bar: the frame is drawn by the dialog's own border.
+    setFixedSize(kLargeurClient, kHauteurClient);
+    ConstruitControles();
+}
+
+void frmSplash::ConstruitControles() {
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setGeometry(7, 0, 467, 306);
+
+    lblCompanyProduct = NouveauLabel(Frame1, {9, 13, 127, 24}, platform::LayoutFont("Arial", 15.75, true));
+    lblCompanyProduct->setObjectName("lblCompanyProduct");
+    lblCompanyProduct->setText("MIROVALINE");
+
+    lblVersion = NouveauLabel(Frame1, {131, 41, 72, 19}, platform::LayoutFont("Arial", 12, true));
+    lblVersion->setObjectName("lblVersion");
+    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblVersion->setText("Version 1");
+
+    lblWarning = NouveauLabel(Frame1, {10, 107, 314, 115}, platform::LayoutFont("Arial", 8.25));
+    lblWarning->setObjectName("lblWarning");
+    lblWarning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblWarning->setWordWrap(true);
+    lblWarning->setFrameShape(QFrame::Box);
+    lblWarning->setLineWidth(1);
+    lblWarning->setAutoFillBackground(true);
+    QPalette palette = lblWarning->palette();
+    palette.setColor(QPalette::Window, QColor(255, 224, 192));
+    lblWarning->setPalette(palette);
+    lblWarning->setText("Avertissement");
+
+    imgLogo = new QLabel(Frame1);
+    imgLogo->setObjectName("imgLogo");
+    imgLogo->setGeometry(336, 107, 117, 112);
+    imgLogo->setFrameShape(QFrame::Box);
+    imgLogo->setLineWidth(1);
+    imgLogo->setScaledContents(true);
+    imgLogo->setPixmap(QPixmap(":/art/logo"));
+
+    auto* bouton = new QPushButton(this);
+    bouton->setObjectName("CommandStart");
+    bouton->setGeometry(15, 230, 448, 31);
+    bouton->setFont(platform::LayoutFont("MS Sans Serif", 8.25));
+    bouton->setCursor(Qt::UpArrowCursor);
+    bouton->setDefault(true);
+    bouton->setText("START");
+    bouton->raise();
+    CommandStart = bouton;
+    connect(bouton, &QPushButton::clicked, this, [this] { CommandStart_Click(); });
+}
+
+void frmSplash::Form_Load() {
+    état_.Langue = 2;
+    état_.VersionLogiciel = "1.0";
+    lblVersion->setText(QString::fromStdString("Version " + état_.VersionLogiciel));
+    lblVersion->adjustSize();
+    ComposeTitre(état_.Langue, état_.VersionLogiciel, état_.TitreApplication);
+    if (const TextesDemarrage* textes = TextesPourLangue(état_.Langue)) {
+        lblCompanyProduct->setText(QString::fromUtf8(textes->produit));
+        lblCompanyProduct->adjustSize();
+        CommandStart->setText(QString::fromUtf8(textes->démarrer));
+        lblWarning->setText(QString::fromStdString(Avertissement(*textes)));
+    }
+}
+
+void frmSplash::CommandStart_Click() { close(); }
+
+void frmSplash::Form_Unload(int& cancel) {
+    cancel = 0;
+    if (quandFermé_) quandFermé_();
+}
+
+void frmSplash::closeEvent(QCloseEvent* event) {
+    // The main window is created once, whatever closes this window and however often.
+    if (fermé_) {
+        event->accept();
+        return;
+    }
+    fermé_ = true;
+    int cancel = 0;
+    Form_Unload(cancel);
+    event->accept();
+}
+
+void frmSplash::reject() { close(); }
+
+}  // namespace startup

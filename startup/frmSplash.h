@@ -1,0 +1,45 @@
+#pragma once
+// The start-up window: product, version, legal warning and the start button. Closing it, in
+// any way, hands over to the main window.
+
+#include <QDialog>
+#include <functional>
+
+#include "EtatProgramme.h"
+
+class QGroupBox;
+class QLabel;
+class QAbstractButton;
+
+namespace startup {
+
+class frmSplash : public QDialog {
+public:
+    // quandFermé runs when the window closes: it creates and shows the main window.
+    frmSplash(EtatProgramme& état, std::function<void()> quandFermé, QWidget* parent = nullptr);
+
+    void Form_Load();
+    void CommandStart_Click();
+    void Form_Unload(int& cancel);
+
+    QGroupBox* Frame1 = nullptr;
+    QLabel* lblCompanyProduct = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblWarning = nullptr;
+    QLabel* imgLogo = nullptr;
+    QAbstractButton* CommandStart = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window like any other way out, instead of only hiding it.
+    void reject() override;
+
+private:
+    void ConstruitControles();
+
+    EtatProgramme& état_;
+    std::function<void()> quandFermé_;
+    bool fermé_ = false;
+};
+
+}  // namespace startup

@@ -1,0 +1,29 @@
+// Mirovaline: the program starts on its start-up window.
+#include <QCoreApplication>
+
+#include "Application.h"
+#include "Artwork.h"
+#include "BundledFonts.h"
+#include "ClockRandomSource.h"
+#include "Dialogs.h"
+#include "HelpViewer.h"
+#include "Programme.h"
+
+int main(int argc, char** argv) {
+    startup::Application application(argc, argv);
+    // The run ends through the main window (or a fatal error), never because a window closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::InstallBundledFonts();
+    InitArtwork();
+
+    const std::unique_ptr<platform::DisplaySettings> affichage = platform::OpenSystemDisplay();
+    platform::DesktopHelpViewer aide;
+    platform::QtDialogs dialogues;
+    platform::ClockRandomSource hasard;
+
+    startup::Programme programme({*affichage, aide, dialogues, hasard, QCoreApplication::applicationDirPath(),
+                                  [](int statut) { QCoreApplication::exit(statut); }});
+    application.SurÉchec([&programme](const std::string& message) { programme.ÉchecFatal(message); });
+    programme.Démarre();
+    return QCoreApplication::exec();
+}

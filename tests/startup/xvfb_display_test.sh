@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# On a real X server: the display layer switches the screen to 800 x 600 and back, and the
+# program switches it at start and sets it back at quit.
+#   xvfb_display_test.sh DISPLAY_PROBE [PROGRAM]
+set -u
+probe=$1 program=${2:-}
+fail() { echo "FAIL: $*"; exit 1; }
+for tool in Xvfb xrandr xdpyinfo; do command -v $tool >/dev/null || fail "$tool is not installed"; done
+
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xpid=$!
+trap 'kill $xpid 2>/dev/null; [ -n "${ppid:-}" ] && kill $ppid 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=:$(head -n1 "$work/display")
+xrandr --newmode 800x600 40.00 800 840 968 1056 600 601 605 628 +hsync +vsync 2>/dev/null
+xrandr --addmode screen 800x600 || fail "could not add the 800x600 mode"
+size() { xdpyinfo | awk '/dimensions:/{print $2}'; }
+
+[ "$(size)" = 1024x768 ] || fail "server did not start at 1024x768"
+"$probe" 800 600 || fail "the display layer could not switch to 800x600"
+[ "$(size)" = 800x600 ] || fail "screen is $(size) after the switch, not 800x600"
+"$probe" 1024 768 || fail "the display layer could not switch back"
+[ "$(size)" = 1024x768 ] || fail "screen is $(size) after the switch back, not 1024x768"
+echo "display layer: 1024x768 -> 800x600 -> 1024x768"
+
+[ -n "$program" ] || exit 0
+command -v xdotool >/dev/null || fail "xdotool is not installed"
+QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+ppid=$!
+# The start-up window is centred on the 1024 x 768 screen; its start button lies across it.
+for _ in $(seq 100); do xdotool search --onlyvisible --class mirovaline >/dev/null 2>&1 && break; sleep 0.1; done
+sleep 0.5
+[ "$(size)" = 1024x768 ] || fail "the start-up window is not shown at the screen's own size"
+xdotool mousemove 510 455 click 1
+for _ in $(seq 100); do [ "$(size)" = 800x600 ] && break; sleep 0.1; done
+[ "$(size)" = 800x600 ] || fail "the program did not switch the screen to 800x600 at start"
+sleep 0.5
+# Quit (bottom bar, left), then Yes and OK, each the default button of its box.
+xdotool mousemove 25 576 click 1
+sleep 0.7; xdotool key Return
+sleep 0.7; xdotool key Return
+for _ in $(seq 100); do kill -0 $ppid 2>/dev/null || break; sleep 0.1; done
+kill -0 $ppid 2>/dev/null && fail "the program did not end after quit"
+wait $ppid; status=$?
+ppid=
+[ $status = 0 ] || fail "the program ended with status $status"
+[ "$(size)" = 1024x768 ] || fail "screen is $(size) after quit, not 1024x768"
+echo "program: 1024x768 at start-up window, 800x600 while running, 1024x768 after quit"
