@@ -12,7 +12,7 @@ endif
 PACKAGES := cmake ninja-build g++ pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev \
 	libsqlite3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev \
-	libx11-dev libxrandr-dev libxcb1-dev \
+	libx11-dev libxrandr-dev libxtst-dev libxcb1-dev \
 	fonts-liberation2 xvfb xauth x11-xserver-utils x11-utils xdotool xdg-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -45,7 +45,7 @@ run: build
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIROVALINE_BENCH=ON
 	cmake --build build-bench
-	@for b in build-bench/bench/bench_*; do [ -x "$$b" ] && { echo "== $$b"; QT_QPA_PLATFORM=offscreen "$$b" || exit 1; }; done; true
+	@for b in build-bench/bin/bench_*; do [ -x "$$b" ] && { echo "== $$b"; QT_QPA_PLATFORM=offscreen "$$b" || exit 1; }; done; true
 
 clean:
 	rm -rf build build-asan build-bench
