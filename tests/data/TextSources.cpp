@@ -1,0 +1,57 @@
+#include "TextSources.h"
+
+#include "Sources.h"
+
+namespace bdvel_test {
+
+namespace {
+
+const std::string kDataDir = BDVEL_DATA_DIR;
+
+std::string Where(const std::string& path, int line) {
+    return path.substr(path.find_last_of('/') + 1) + ":" + std::to_string(line);
+}
+
+}  // namespace
+
+const char* KindName(Kind kind) {
+    switch (kind) {
+        case Kind::Arcanum: return "arcanum sentence";
+        case Kind::PairPresent: return "pair present sentence";
+        case Kind::PairFuture: return "pair future sentence";
+        case Kind::ThemePresent: return "theme present sentence";
+        case Kind::ThemeFuture: return "theme future sentence";
+    }
+    return "?";
+}
+
+std::vector<Sentence> ArcanumAndThemeSentences() {
+    std::vector<Sentence> all;
+    const std::string arcanaPath = kDataDir + "/arcana.tsv";
+    for (const bdvel::Arcanum& a : bdvel::ReadArcana(arcanaPath))
+        all.push_back({Kind::Arcanum, Where(arcanaPath, a.number + 1), a.sentence});
+    const std::string themesPath = kDataDir + "/themes.tsv";
+    for (const bdvel::ThemeRecord& r : bdvel::ReadThemes(themesPath)) {
+        all.push_back({Kind::ThemePresent, Where(themesPath, r.line), r.present});
+        all.push_back({Kind::ThemeFuture, Where(themesPath, r.line), r.future});
+    }
+    return all;
+}
+
+std::vector<Sentence> PairSentences() {
+    std::vector<Sentence> all;
+    for (const bdvel::PairRecord& p :
+         bdvel::ReadPairs({{kDataDir + "/pairs-1.tsv", 1, 11}, {kDataDir + "/pairs-2.tsv", 12, 22}})) {
+        all.push_back({Kind::PairPresent, Where(p.file, p.line), p.present});
+        all.push_back({Kind::PairFuture, Where(p.file, p.line), p.future});
+    }
+    return all;
+}
+
+std::vector<Sentence> SentencesOf(Group group) {
+    return group == Group::ArcanaAndThemes ? ArcanumAndThemeSentences() : PairSentences();
+}
+
+std::string GroupName(Group group) { return group == Group::ArcanaAndThemes ? "ArcanaAndThemes" : "Pairs"; }
+
+}  // namespace bdvel_test
