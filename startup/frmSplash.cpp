@@ -1,6 +1,8 @@
 #include "frmSplash.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -91,6 +93,13 @@ void frmSplash::Form_Load() {
         CommandStart->setText(QString::fromUtf8(textes->démarrer));
         lblWarning->setText(QString::fromStdString(Avertissement(*textes)));
     }
+}
+
+void frmSplash::showEvent(QShowEvent* event) {
+    // Centred on the screen when it opens, whatever the platform would choose.
+    if (const QScreen* écran = screen() ? screen() : QGuiApplication::primaryScreen())
+        move(écran->geometry().center() - QPoint(width() / 2, height() / 2));
+    QDialog::showEvent(event);
 }
 
 void frmSplash::CommandStart_Click() { close(); }

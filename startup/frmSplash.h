@@ -31,6 +31,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Escape closes the window like any other way out, instead of only hiding it.
     void reject() override;
 

@@ -1,0 +1,25 @@
+#pragma once
+// The shading shared by the 3D controls: a raised edge is light at the top and left and
+// dark at the bottom and right; an inset edge the other way round.
+
+#include <QColor>
+#include <QPainter>
+#include <QRect>
+
+namespace platform {
+
+inline const QColor kBevelLight{255, 255, 255};
+inline const QColor kBevelShadow{128, 128, 128};
+inline const QColor kBevelDark{0, 0, 0};
+inline const QColor kBevelLightGrey{192, 192, 192};
+
+// Draws `width` concentric 1-pixel edges just inside `area`; returns the area left inside.
+QRect DrawBevel(QPainter& painter, QRect area, bool raised, int width);
+
+// The 2-pixel sunken border of a picture box or framed image; returns the area inside it.
+QRect DrawSunkenBorder(QPainter& painter, QRect area);
+
+// A 1-pixel line of `colour` just inside `area`; returns the area inside it.
+QRect DrawFrameLine(QPainter& painter, QRect area, const QColor& colour);
+
+}  // namespace platform

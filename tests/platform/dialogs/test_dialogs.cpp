@@ -1,0 +1,98 @@
+// The message boxes: the real QMessageBox boxes have the buttons, default, title and no icon
+// the program relies on; the scripted boxes record every call and answer from their script.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/ScriptedDialogs.h"
+
+namespace {
+
+struct SeenBox {
+    bool found = false;
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Runs `open` (which shows a modal box); once the box is up, records what it shows and closes
+// it with `answer`. A watchdog closes whatever is still open, so a box that never shows up
+// cannot hang the run.
+SeenBox ShowAndAnswer(const std::function<void()>& open, QMessageBox::StandardButton answer) {
+    SeenBox seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen.found = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttons = box->standardButtons();
+        if (box->defaultButton()) seen.defaultButton = box->standardButton(box->defaultButton());
+        box->button(answer)->click();
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (QWidget* open = QApplication::activeModalWidget()) open->close();
+    });
+    watchdog.start(10000);
+    open();
+    return seen;
+}
+
+TEST(QtDialogs, QuestionHasYesAndNoWithYesTheDefaultAndNoIcon) {
+    platform::QtDialogs dialogs;
+    for (const auto answer : {QMessageBox::Yes, QMessageBox::No}) {
+        bool result = answer != QMessageBox::Yes;
+        const SeenBox seen = ShowAndAnswer([&] { result = dialogs.Question("Mirovaline 1.0", "Quit ?"); }, answer);
+        ASSERT_TRUE(seen.found);
+        EXPECT_EQ(seen.title, "Mirovaline 1.0");
+        EXPECT_EQ(seen.text, "Quit ?");
+        EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+        EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(seen.defaultButton, QMessageBox::Yes);
+        EXPECT_EQ(result, answer == QMessageBox::Yes);
+    }
+}
+
+TEST(QtDialogs, NoticeHasOneOkButtonAndNoIcon) {
+    platform::QtDialogs dialogs;
+    const SeenBox seen = ShowAndAnswer([&] { dialogs.Notice("T", "line 1\nline 2"); }, QMessageBox::Ok);
+    ASSERT_TRUE(seen.found);
+    EXPECT_EQ(seen.title, "T");
+    EXPECT_EQ(seen.text, "line 1\nline 2");
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+}
+
+TEST(ScriptedDialogs, RecordsEveryBoxAndAnswersInScriptOrder) {
+    platform::ScriptedDialogs dialogs;
+    dialogs.Script({false, true});
+    std::vector<QString> seenWhileOpen;
+    dialogs.OnEveryBox([&](const platform::ScriptedDialogs::Call& call) { seenWhileOpen.push_back(call.text); });
+
+    EXPECT_FALSE(dialogs.Question("t", "q1"));
+    dialogs.Notice("t", "n");
+    EXPECT_TRUE(dialogs.Question("t", "q2"));
+
+    using K = platform::ScriptedDialogs::Kind;
+    const std::vector<platform::ScriptedDialogs::Call> expected{
+        {K::Question, "t", "q1"}, {K::Notice, "t", "n"}, {K::Question, "t", "q2"}};
+    EXPECT_EQ(dialogs.calls(), expected);
+    EXPECT_EQ(seenWhileOpen, (std::vector<QString>{"q1", "n", "q2"}));
+    EXPECT_EQ(dialogs.answersLeft(), 0u);
+}
+
+TEST(ScriptedDialogs, QuestionWithoutScriptedAnswerFailsLoudly) {
+    platform::ScriptedDialogs dialogs;
+    EXPECT_THROW(dialogs.Question("t", "unexpected"), std::logic_error);
+    EXPECT_EQ(dialogs.calls().size(), 1u);
+}
+
+}  // namespace

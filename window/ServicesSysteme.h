@@ -1,0 +1,16 @@
+#pragma once
+// What the main window asks of the layer that runs the program: the display mode, the help
+// viewer and the end of the run.
+
+class ServicesSysteme {
+public:
+    virtual ~ServicesSysteme() = default;
+    // Measures the screen and, where needed, switches it to 800 x 600.
+    virtual void AdapteRésolution() = 0;
+    // Sets the size measured at start again.
+    virtual void RestaureRésolution() = 0;
+    // Opens the help file at its contents, the main window being its owner.
+    virtual void AfficheAide() = 0;
+    // Ends the program at once: no further event of any window runs.
+    virtual void TermineProgramme() = 0;
+};
