@@ -7,6 +7,10 @@ SANITIZE ?= 0
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 ifeq ($(SANITIZE),1)
 CMAKE_FLAGS += -DMIROVALINE_SANITIZE=ON
+# Leaks of system libraries at exit are not ours; everything else fails the run.
+export LSAN_OPTIONS := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+export ASAN_OPTIONS := abort_on_error=0:detect_stack_use_after_return=1
+export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
 endif
 
 PACKAGES := cmake ninja-build g++ pkg-config \

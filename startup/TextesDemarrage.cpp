@@ -33,12 +33,6 @@ const TextesDemarrage* TextesPourLangue(int langue) {
     }
 }
 
-bool ComposeTitre(int langue, const std::string& version, std::string& titre) {
-    if (langue != 1 && langue != 2) return false;
-    titre = "Mirovaline " + version + (langue == 2 ? " for Windows 95" : " pour Windows 95");
-    return true;
-}
-
 std::string Avertissement(const TextesDemarrage& textes) {
     return std::string(textes.avertissement[0]) + textes.avertissement[1] + textes.avertissement[2];
 }

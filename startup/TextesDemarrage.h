@@ -14,10 +14,6 @@ struct TextesDemarrage {
 // Langue 1 is French, 2 English; any other value has no texts.
 const TextesDemarrage* TextesPourLangue(int langue);
 
-// "Mirovaline " + version + " for Windows 95" (English) or " pour Windows 95" (French);
-// false, leaving titre alone, for any other language.
-bool ComposeTitre(int langue, const std::string& version, std::string& titre);
-
 std::string Avertissement(const TextesDemarrage& textes);
 
 }  // namespace startup

@@ -10,6 +10,7 @@
 
 #include "BundledFonts.h"
 #include "TextesDemarrage.h"
+#include "window/TextesMirvale.h"
 
 namespace startup {
 
@@ -86,7 +87,7 @@ void frmSplash::Form_Load() {
     état_.VersionLogiciel = "1.0";
     lblVersion->setText(QString::fromStdString("Version " + état_.VersionLogiciel));
     lblVersion->adjustSize();
-    ComposeTitre(état_.Langue, état_.VersionLogiciel, état_.TitreApplication);
+    textes::ComposeTitre(état_.Langue, état_.VersionLogiciel, état_.TitreApplication);
     if (const TextesDemarrage* textes = TextesPourLangue(état_.Langue)) {
         lblCompanyProduct->setText(QString::fromUtf8(textes->produit));
         lblCompanyProduct->adjustSize();

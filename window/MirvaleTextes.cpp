@@ -26,8 +26,7 @@ void PoseBulle(std::int16_t langue, const textes::Texte& texte, QWidget& control
 
 void Mirvale::InitTexteLangue() {
     const std::int16_t langue = etat_.Langue;
-    if (const char* fin = textes::Choisit(langue, textes::kFinTitre))
-        etat_.TitreApplication = "Mirovaline " + etat_.VersionLogiciel + fin;
+    textes::ComposeTitre(langue, etat_.VersionLogiciel, etat_.TitreApplication);
 
     InitTexteArcanes();
     InitTips();

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace textes {
 
@@ -17,6 +18,16 @@ constexpr const char* Choisit(std::int16_t langue, const Texte& texte) {
 }
 
 inline constexpr Texte kFinTitre{" pour Windows 95", " for Windows 95"};
+
+// The program title, the title of every message box: "Mirovaline " + version + the ending of
+// the language. Set by the start-up window and again by the main window's texts; a language
+// the program has no text in leaves it as it was (and returns false).
+inline bool ComposeTitre(std::int16_t langue, const std::string& version, std::string& titre) {
+    const char* fin = Choisit(langue, kFinTitre);
+    if (fin == nullptr) return false;
+    titre = "Mirovaline " + version + fin;
+    return true;
+}
 
 // Picking prompts.
 inline constexpr Texte kTirage4Cartes{"Tirez 4 cartes...", "Draw 4 cards..."};

@@ -8,6 +8,7 @@
 
 #include "TextesDemarrage.h"
 #include "frmSplash.h"
+#include "window/TextesMirvale.h"
 
 namespace {
 
@@ -49,12 +50,12 @@ TEST(SplashTexts, WarningPiecesEndAsRequiredInBothLanguages) {
         EXPECT_TRUE(p2.ends_with(c.fin2) && !p2.ends_with(std::string(c.fin2).insert(0, " "))) << c.langue;
         EXPECT_NE(std::string(textes->avertissement[2]).front(), ' ');
         std::string titre;
-        EXPECT_TRUE(startup::ComposeTitre(c.langue, "1.0", titre));
+        EXPECT_TRUE(textes::ComposeTitre(c.langue, "1.0", titre));
         EXPECT_EQ(titre, c.titre);
     }
     EXPECT_EQ(startup::TextesPourLangue(3), nullptr);
     std::string titre = "unchanged";
-    EXPECT_FALSE(startup::ComposeTitre(0, "1.0", titre));
+    EXPECT_FALSE(textes::ComposeTitre(0, "1.0", titre));
     EXPECT_EQ(titre, "unchanged");
 }
 

@@ -1,0 +1,139 @@
+// The whole program with fake platform services: start-up window, main window, the way out
+// through quit, and the way out on a fatal error (the display always set back).
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "Application.h"
+#include "Artwork.h"
+#include "BundledFonts.h"
+#include "FakeDisplay.h"
+#include "Programme.h"
+#include "frmSplash.h"
+#include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/rnd/RandomSource.h"
+#include "tests/window/BaseFixture.h"
+#include "window/Mirvale.h"
+
+namespace {
+
+struct NoHelp final : platform::HelpViewer {
+    int calls = 0;
+    bool WinHelp(std::uintptr_t, const std::string&, std::uint32_t, std::uintptr_t) override { return ++calls, true; }
+};
+
+struct FixedRandom final : platform::RandomSource {
+    double Rnd() override { return 0.5; }
+    void Randomize() override {}
+};
+
+class ProgrammeTest : public ::testing::Test {
+protected:
+    ProgrammeTest() { previous_ = QDir::currentPath(); }
+    ~ProgrammeTest() override { QDir::setCurrent(previous_); }
+
+    void Start() {
+        programme_ = std::make_unique<startup::Programme>(
+            startup::Plateforme{display_, help_, dialogs_, random_, folder_.path(), [this](int code) { exits_.push_back(code); }});
+        programme_->Démarre();
+        ASSERT_NE(programme_->Splash(), nullptr);
+        ASSERT_TRUE(programme_->Splash()->isVisible());
+    }
+
+    QTemporaryDir folder_;
+    QString previous_;
+    FakeDisplay display_;  // a 1024 x 768 screen
+    NoHelp help_;
+    platform::ScriptedDialogs dialogs_;
+    FixedRandom random_;
+    std::vector<int> exits_;
+    std::unique_ptr<startup::Programme> programme_;
+};
+
+TEST_F(ProgrammeTest, StartQuitSwitchesTheDisplayAndSetsItBack) {
+    EcritBaseFixture(folder_.path());
+    Start();
+    EXPECT_TRUE(display_.changes.empty()) << "the start-up window is shown at the screen's own size";
+
+    programme_->Splash()->CommandStart->click();
+    ASSERT_NE(programme_->FenêtrePrincipale(), nullptr);
+    EXPECT_TRUE(programme_->FenêtrePrincipale()->isVisible());
+    EXPECT_FALSE(programme_->Splash()->isVisible());
+    ASSERT_EQ(display_.changes.size(), 1u);
+    EXPECT_EQ(display_.changes[0].dmPelsWidth, 800u);
+    EXPECT_EQ(programme_->État().TitreApplication, "Mirovaline 1.0 for Windows 95");
+
+    dialogs_.Script({true});
+    programme_->FenêtrePrincipale()->SSQuit_Click();
+    ASSERT_EQ(display_.changes.size(), 2u);
+    EXPECT_EQ(display_.changes[1].dmPelsWidth, 1024u);
+    EXPECT_EQ(display_.changes[1].dmPelsHeight, 768u);
+    EXPECT_EQ(exits_, std::vector<int>{0});
+}
+
+TEST_F(ProgrammeTest, MissingDatabaseEndsWithAMessageAndTheDisplaySetBack) {
+    Start();  // no bdvel.db in the program's folder
+    programme_->Splash()->CommandStart->click();
+
+    ASSERT_EQ(dialogs_.calls().size(), 1u);
+    const auto& notice = dialogs_.calls()[0];
+    EXPECT_EQ(notice.kind, platform::ScriptedDialogs::Kind::Notice);
+    EXPECT_TRUE(notice.text.contains("bdvel.db")) << notice.text.toStdString();
+    // Switched at load, then set back to the size measured at start.
+    ASSERT_EQ(display_.changes.size(), 2u);
+    EXPECT_EQ(display_.changes[1].dmPelsWidth, 1024u);
+    EXPECT_EQ(exits_, std::vector<int>{1});
+    const Mirvale* principale = programme_->FenêtrePrincipale();
+    EXPECT_TRUE(principale == nullptr || !principale->isVisible()) << "the main window never shows";
+}
+
+TEST_F(ProgrammeTest, DamagedDatabaseEndsTheSameWay) {
+    QFile damaged(folder_.filePath("bdvel.db"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("this is not a database, only text that claims the name\n");
+    damaged.close();
+    Start();
+    programme_->Splash()->CommandStart->click();
+    ASSERT_EQ(dialogs_.calls().size(), 1u);
+    EXPECT_TRUE(dialogs_.calls()[0].text.contains("bdvel.db"));
+    EXPECT_EQ(exits_, std::vector<int>{1});
+    ASSERT_EQ(display_.changes.size(), 2u);
+    EXPECT_EQ(display_.changes[1].dmPelsWidth, 1024u);
+}
+
+TEST_F(ProgrammeTest, FailureInAnEventHandlerIsFatalNotACrash) {
+    EcritBaseFixture(folder_.path());
+    Start();
+    programme_->Splash()->CommandStart->click();
+    auto* application = static_cast<startup::Application*>(QCoreApplication::instance());
+    application->SurÉchec([this](const std::string& message) { programme_->ÉchecFatal(message); });
+
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [] { throw std::runtime_error("bdvel.db: table TB462 has no record 463"); });
+    timer.start(0);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    ASSERT_FALSE(dialogs_.calls().empty());
+    EXPECT_EQ(dialogs_.calls().back().text.toStdString(), "bdvel.db: table TB462 has no record 463");
+    EXPECT_EQ(dialogs_.calls().back().title, "Mirovaline 1.0 for Windows 95");
+    EXPECT_EQ(exits_, std::vector<int>{1});
+    EXPECT_EQ(display_.changes.back().dmPelsWidth, 1024u);
+    EXPECT_FALSE(programme_->FenêtrePrincipale()->isVisible());
+    application->SurÉchec(nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    startup::Application application(argc, argv);
+    platform::InstallBundledFonts();
+    InitArtwork();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
