@@ -50,9 +50,13 @@ void StartServer() {
     char number[16] = {};
     if (read(fds[0], number, sizeof number - 1) <= 0) throw std::runtime_error("Xvfb gave no display");
     close(fds[0]);
-    const std::string name = ":" + std::to_string(std::atoi(number));
+    std::string name = ":";
+    name += std::to_string(std::atoi(number));
     setenv("DISPLAY", name.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // Qt wants a private runtime folder; without one every start prints a warning.
+    static char runtime[] = "/tmp/mirovaline-bench-XXXXXX";
+    if (mkdtemp(runtime) != nullptr) setenv("XDG_RUNTIME_DIR", runtime, 0);
     Run("xrandr --newmode 800x600 40.00 800 840 968 1056 600 601 605 628 +hsync +vsync 2>/dev/null");
     Run("xrandr --addmode screen 800x600 2>/dev/null");
     gDisplay = XOpenDisplay(name.c_str());
