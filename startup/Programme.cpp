@@ -40,13 +40,21 @@ void Programme::RestaureRésolution() {
     if (affichageMesuré_) résolution_.RestaureRésolution();
 }
 
-void Programme::AfficheAide() {
-    if (principale_) startup::AfficheAide(*principale_, plateforme_.aide);
+void Programme::AfficheAide(QWidget& propriétaire) {
+    startup::AfficheAide(propriétaire, plateforme_.aide);
 }
 
 void Programme::TermineProgramme() {
     terminé_ = true;
     plateforme_.termine(0);
+}
+
+void Programme::FinDemandéeParLeSystème() {
+    if (terminé_) return;
+    // The main window's unload sets the display back and ends the run; before it exists,
+    // nothing has been switched.
+    if (principale_) principale_->close();
+    if (!terminé_) TermineProgramme();
 }
 
 void Programme::ÉchecFatal(const std::string& message) {

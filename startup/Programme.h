@@ -44,10 +44,14 @@ public:
     // A failure that nothing handled: one message naming it, the display set back, exit 1.
     void ÉchecFatal(const std::string& message);
 
+    // The system ends the program (a termination signal): as when it closes the main window,
+    // nothing is asked, the display is set back and the run ends.
+    void FinDemandéeParLeSystème();
+
     // ServicesSysteme
     void AdapteRésolution() override;
     void RestaureRésolution() override;
-    void AfficheAide() override;
+    void AfficheAide(QWidget& propriétaire) override;
     void TermineProgramme() override;
 
     EtatProgramme& État() { return état_; }

@@ -1,15 +1,21 @@
 #include "frmSplash.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
+#include <QScreen>
 
 #include "BundledFonts.h"
 #include "TextesDemarrage.h"
+#include "assets/Artwork.h"
+#include "platform/controls/Bevels.h"
+#include "platform/controls/OleColor.h"
+#include "platform/controls/SSCommand.h"
+#include "platform/controls/WindowHints.h"
 #include "window/TextesMirvale.h"
 
 namespace startup {
@@ -31,13 +37,17 @@ QLabel* NouveauLabel(QWidget* parent, QRect place, const QFont& police) {
 frmSplash::frmSplash(EtatProgramme& état, std::function<void()> quandFermé, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), état_(état), quandFermé_(std::move(quandFermé)) {
     setObjectName("frmSplash");
-    // A fixed dialog frame with no title bar: the frame is drawn by the dialog's own border.
-    setFixedSize(kLargeurClient, kHauteurClient);
+    // A fixed dialog frame with no title bar: the window draws the frame itself around its
+    // client area, and cannot be resized.
+    setFixedSize(kLargeurClient + 2 * platform::kDialogFrame, kHauteurClient + 2 * platform::kDialogFrame);
+    ZoneClient = new QWidget(this);
+    ZoneClient->setObjectName("ZoneClient");
+    ZoneClient->setGeometry(platform::kDialogFrame, platform::kDialogFrame, kLargeurClient, kHauteurClient);
     ConstruitControles();
 }
 
 void frmSplash::ConstruitControles() {
-    Frame1 = new QGroupBox(this);
+    Frame1 = new QGroupBox(ZoneClient);
     Frame1->setObjectName("Frame1");
     Frame1->setGeometry(7, 0, 467, 306);
 
@@ -68,18 +78,19 @@ void frmSplash::ConstruitControles() {
     imgLogo->setFrameShape(QFrame::Box);
     imgLogo->setLineWidth(1);
     imgLogo->setScaledContents(true);
-    imgLogo->setPixmap(QPixmap(":/art/logo"));
+    imgLogo->setPixmap(QPixmap(QString::fromUtf8(artwork::kLogo)));
 
-    auto* bouton = new QPushButton(this);
-    bouton->setObjectName("CommandStart");
-    bouton->setGeometry(15, 230, 448, 31);
-    bouton->setFont(platform::LayoutFont("MS Sans Serif", 8.25));
-    bouton->setCursor(Qt::UpArrowCursor);
-    bouton->setDefault(true);
-    bouton->setText("START");
-    bouton->raise();
-    CommandStart = bouton;
-    connect(bouton, &QPushButton::clicked, this, [this] { CommandStart_Click(); });
+    // A 3D command button with a caption and no picture, in front of the frame.
+    CommandStart = new platform::SSCommand(ZoneClient);
+    CommandStart->setObjectName("CommandStart");
+    CommandStart->setGeometry(15, 230, 448, 31);
+    CommandStart->setFont(platform::LayoutFont("MS Sans Serif", 8.25));
+    CommandStart->setForeColor(platform::OleColor(platform::kSysButtonText));
+    CommandStart->setBevelWidth(2);
+    CommandStart->setCursor(Qt::UpArrowCursor);
+    CommandStart->setText("START");
+    CommandStart->raise();
+    connect(CommandStart, &platform::SSCommand::clicked, this, [this] { CommandStart_Click(); });
 }
 
 void frmSplash::Form_Load() {
@@ -94,6 +105,20 @@ void frmSplash::Form_Load() {
         CommandStart->setText(QString::fromUtf8(textes->démarrer));
         lblWarning->setText(QString::fromStdString(Avertissement(*textes)));
     }
+}
+
+void frmSplash::setVisible(bool visible) {
+    // Out of the task bar: the hint goes on the window before it is first mapped.
+    if (visible && !horsBarreDesTâches_) {
+        horsBarreDesTâches_ = true;
+        platform::KeepOutOfTaskbar(*this);
+    }
+    QDialog::setVisible(visible);
+}
+
+void frmSplash::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    platform::DrawDialogFrame(painter, rect());
 }
 
 void frmSplash::showEvent(QShowEvent* event) {
@@ -120,6 +145,15 @@ void frmSplash::closeEvent(QCloseEvent* event) {
     int cancel = 0;
     Form_Unload(cancel);
     event->accept();
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the start button, as the one button of the window.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        CommandStart->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmSplash::reject() { close(); }

@@ -9,7 +9,10 @@
 
 class QGroupBox;
 class QLabel;
-class QAbstractButton;
+
+namespace platform {
+class SSCommand;
+}
 
 namespace startup {
 
@@ -22,16 +25,22 @@ public:
     void CommandStart_Click();
     void Form_Unload(int& cancel);
 
+    // The client area, inside the dialog frame; the controls are placed in it.
+    QWidget* ZoneClient = nullptr;
     QGroupBox* Frame1 = nullptr;
     QLabel* lblCompanyProduct = nullptr;
     QLabel* lblVersion = nullptr;
     QLabel* lblWarning = nullptr;
     QLabel* imgLogo = nullptr;
-    QAbstractButton* CommandStart = nullptr;
+    platform::SSCommand* CommandStart = nullptr;
+
+    void setVisible(bool visible) override;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // Escape closes the window like any other way out, instead of only hiding it.
     void reject() override;
 
@@ -41,6 +50,7 @@ private:
     EtatProgramme& état_;
     std::function<void()> quandFermé_;
     bool fermé_ = false;
+    bool horsBarreDesTâches_ = false;
 };
 
 }  // namespace startup

@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "HelpViewer.h"
 #include "Programme.h"
+#include "SignauxDArret.h"
 
 int main(int argc, char** argv) {
     startup::Application application(argc, argv);
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     startup::Programme programme({*affichage, aide, dialogues, hasard, QCoreApplication::applicationDirPath(),
                                   [](int statut) { QCoreApplication::exit(statut); }});
     application.SurÉchec([&programme](const std::string& message) { programme.ÉchecFatal(message); });
+    // Ctrl+C in a terminal, or the session ending, takes the way out of the system's close.
+    const startup::SignauxDArrêt signaux([&programme](int) { programme.FinDemandéeParLeSystème(); });
     programme.Démarre();
     return QCoreApplication::exec();
 }

@@ -188,5 +188,5 @@ void Mirvale::RestaureRésolution() {
 }
 
 void Mirvale::AfficheAide() {
-    services_.AfficheAide();
+    services_.AfficheAide(*this);
 }

@@ -2,6 +2,8 @@
 // What the main window asks of the layer that runs the program: the display mode, the help
 // viewer and the end of the run.
 
+class QWidget;
+
 class ServicesSysteme {
 public:
     virtual ~ServicesSysteme() = default;
@@ -9,8 +11,8 @@ public:
     virtual void AdapteRésolution() = 0;
     // Sets the size measured at start again.
     virtual void RestaureRésolution() = 0;
-    // Opens the help file at its contents, the main window being its owner.
-    virtual void AfficheAide() = 0;
+    // Opens the help file at its contents on behalf of `propriétaire`.
+    virtual void AfficheAide(QWidget& propriétaire) = 0;
     // Ends the program at once: no further event of any window runs.
     virtual void TermineProgramme() = 0;
 };

@@ -32,6 +32,13 @@ QRect DrawSunkenBorder(QPainter& painter, QRect area) {
     return area.adjusted(1, 1, -1, -1);
 }
 
+QRect DrawDialogFrame(QPainter& painter, QRect area) {
+    DrawEdge(painter, area, kBevelLightGrey, kBevelDark);
+    area.adjust(1, 1, -1, -1);
+    DrawEdge(painter, area, kBevelLight, kBevelShadow);
+    return area.adjusted(kDialogFrame - 1, kDialogFrame - 1, 1 - kDialogFrame, 1 - kDialogFrame);
+}
+
 QRect DrawFrameLine(QPainter& painter, QRect area, const QColor& colour) {
     DrawEdge(painter, area, colour, colour);
     return area.adjusted(1, 1, -1, -1);

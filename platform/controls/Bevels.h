@@ -19,6 +19,12 @@ QRect DrawBevel(QPainter& painter, QRect area, bool raised, int width);
 // The 2-pixel sunken border of a picture box or framed image; returns the area inside it.
 QRect DrawSunkenBorder(QPainter& painter, QRect area);
 
+// The fixed frame of a dialog window, 3 pixels: a raised edge (light grey and black, then
+// white and grey) and a 1-pixel band left in the window's own colour; returns the area
+// inside it.
+QRect DrawDialogFrame(QPainter& painter, QRect area);
+inline constexpr int kDialogFrame = 3;
+
 // A 1-pixel line of `colour` just inside `area`; returns the area inside it.
 QRect DrawFrameLine(QPainter& painter, QRect area, const QColor& colour);
 

@@ -16,6 +16,11 @@ void SSCommand::setPicture(const QPixmap& picture) {
     update();
 }
 
+void SSCommand::setForeColor(const QColor& colour) {
+    foreColor_ = colour;
+    update();
+}
+
 void SSCommand::setBevelWidth(int width) {
     bevelWidth_ = width;
     update();
@@ -32,14 +37,20 @@ void SSCommand::paintEvent(QPaintEvent*) {
     painter.fillRect(area, OleColor(kSysButtonFace));
     area = DrawFrameLine(painter, area, Qt::black);
     area = DrawBevel(painter, area, !isDown(), bevelWidth_);
-    if (picture_.isNull()) return;
+    painter.setClipRect(area);
     // Centred, and pushed one pixel down and right while the button is held, as a pressed
     // button looks.
-    QRect target(QPoint(0, 0), picture_.size() / picture_.devicePixelRatio());
-    target.moveCenter(area.center());
-    if (isDown()) target.translate(1, 1);
-    painter.setClipRect(area);
-    painter.drawPixmap(target, picture_);
+    const QPoint pressed = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    if (!picture_.isNull()) {
+        QRect target(QPoint(0, 0), picture_.size() / picture_.devicePixelRatio());
+        target.moveCenter(area.center());
+        painter.drawPixmap(target.translated(pressed), picture_);
+    }
+    if (!text().isEmpty()) {
+        painter.setFont(font());
+        painter.setPen(foreColor_);
+        painter.drawText(area.translated(pressed), Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
-// The 3D command button: a bevelled push button showing a picture and no caption. It raises
-// Click (QAbstractButton::clicked) when pressed and released over it.
+// The 3D command button: a bevelled push button showing its picture, or its caption
+// (QAbstractButton::text) in its fore colour, centred. It raises Click
+// (QAbstractButton::clicked) when pressed and released over it.
 
 #include <QAbstractButton>
 #include <QColor>
@@ -19,9 +20,9 @@ public:
     int bevelWidth() const { return bevelWidth_; }
     void setBevelWidth(int width);
 
-    // Kept for the layout: the button shows no caption, so nothing is drawn in it.
+    // The colour of the caption.
     QColor foreColor() const { return foreColor_; }
-    void setForeColor(const QColor& colour) { foreColor_ = colour; }
+    void setForeColor(const QColor& colour);
 
     QSize sizeHint() const override;
 

@@ -4,8 +4,11 @@
 
 namespace platform {
 
+// Every text is shown as written: a "<" in a message (a fault naming a file, say) is no markup.
+
 bool QtDialogs::Question(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -13,6 +16,7 @@ bool QtDialogs::Question(const QString& title, const QString& text) {
 
 void QtDialogs::Notice(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
 }

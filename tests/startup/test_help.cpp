@@ -3,22 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "AfficheAide.h"
+#include "RecordingHelp.h"
 
 namespace {
-
-struct RecordingHelp final : platform::HelpViewer {
-    struct Call {
-        std::uintptr_t window;
-        std::string file;
-        std::uint32_t command;
-        std::uintptr_t data;
-    };
-    std::vector<Call> calls;
-    bool WinHelp(std::uintptr_t window, const std::string& file, std::uint32_t command, std::uintptr_t data) override {
-        calls.push_back({window, file, command, data});
-        return false;  // a viewer that fails changes nothing for the program
-    }
-};
 
 TEST(AfficheAide, EachCallOpensTheHelpFileAtItsContents) {
     QWidget owner;

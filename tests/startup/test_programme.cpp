@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
+#include <csignal>
 #include <gtest/gtest.h>
 
 #include "Application.h"
@@ -12,6 +14,8 @@
 #include "BundledFonts.h"
 #include "FakeDisplay.h"
 #include "Programme.h"
+#include "RecordingHelp.h"
+#include "SignauxDArret.h"
 #include "frmSplash.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/rnd/RandomSource.h"
@@ -19,11 +23,6 @@
 #include "window/Mirvale.h"
 
 namespace {
-
-struct NoHelp final : platform::HelpViewer {
-    int calls = 0;
-    bool WinHelp(std::uintptr_t, const std::string&, std::uint32_t, std::uintptr_t) override { return ++calls, true; }
-};
 
 struct FixedRandom final : platform::RandomSource {
     double Rnd() override { return 0.5; }
@@ -46,7 +45,7 @@ protected:
     QTemporaryDir folder_;
     QString previous_;
     FakeDisplay display_;  // a 1024 x 768 screen
-    NoHelp help_;
+    RecordingHelp help_;
     platform::ScriptedDialogs dialogs_;
     FixedRandom random_;
     std::vector<int> exits_;
@@ -72,6 +71,49 @@ TEST_F(ProgrammeTest, StartQuitSwitchesTheDisplayAndSetsItBack) {
     EXPECT_EQ(display_.changes[1].dmPelsWidth, 1024u);
     EXPECT_EQ(display_.changes[1].dmPelsHeight, 768u);
     EXPECT_EQ(exits_, std::vector<int>{0});
+}
+
+TEST_F(ProgrammeTest, HelpButtonCallsTheViewerForTheMainWindowEveryTime) {
+    EcritBaseFixture(folder_.path());
+    Start();
+    programme_->Splash()->CommandStart->click();
+    Mirvale& principale = *programme_->FenêtrePrincipale();
+    for (int clic = 0; clic < 2; ++clic) principale.PanelAide->click();
+    const RecordingHelp::Call attendu{static_cast<std::uintptr_t>(principale.winId()), "Mirvale.hlp", 3, 0};
+    EXPECT_EQ(help_.calls, (std::vector<RecordingHelp::Call>{attendu, attendu}));
+
+    dialogs_.Script({true});
+    principale.SSQuit_Click();
+    EXPECT_EQ(help_.calls.size(), 2u) << "quitting makes no help call";
+}
+
+// A termination signal (Ctrl+C in a terminal, the session ending) takes the way of the system
+// closing the main window: no question, the display set back, the end of the run.
+TEST_F(ProgrammeTest, TerminationSignalSetsTheDisplayBackAndEnds) {
+    EcritBaseFixture(folder_.path());
+    Start();
+    startup::SignauxDArrêt signaux([this](int) { programme_->FinDemandéeParLeSystème(); });
+    programme_->Splash()->CommandStart->click();
+    ASSERT_EQ(display_.changes.size(), 1u);
+
+    std::raise(SIGTERM);
+    for (int i = 0; i < 50 && exits_.empty(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+    EXPECT_EQ(exits_, std::vector<int>{0});
+    EXPECT_TRUE(dialogs_.calls().empty()) << "nothing is asked";
+    ASSERT_EQ(display_.changes.size(), 2u);
+    EXPECT_EQ(display_.changes[1].dmPelsWidth, 1024u);
+    EXPECT_EQ(display_.changes[1].dmPelsHeight, 768u);
+}
+
+TEST_F(ProgrammeTest, TerminationSignalOnTheStartUpWindowEndsWithoutTouchingTheDisplay) {
+    Start();
+    startup::SignauxDArrêt signaux([this](int) { programme_->FinDemandéeParLeSystème(); });
+    std::raise(SIGINT);
+    for (int i = 0; i < 50 && exits_.empty(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(exits_, std::vector<int>{0});
+    EXPECT_TRUE(display_.changes.empty());
+    EXPECT_EQ(programme_->FenêtrePrincipale(), nullptr) << "no main window is opened on the way out";
 }
 
 TEST_F(ProgrammeTest, MissingDatabaseEndsWithAMessageAndTheDisplaySetBack) {

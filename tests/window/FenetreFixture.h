@@ -24,9 +24,14 @@ public:
     explicit ServicesEnregistres(std::vector<std::string>& journal) : journal_(journal) {}
     void AdapteRésolution() override { Note("AdapteRésolution"); }
     void RestaureRésolution() override { Note("RestaureRésolution"); }
-    void AfficheAide() override { Note("AfficheAide"); }
+    void AfficheAide(QWidget& propriétaire) override {
+        propriétairesAide.push_back(&propriétaire);
+        Note("AfficheAide");
+    }
     void TermineProgramme() override { Note("TermineProgramme"); }
 
+    // The owner given to each help call.
+    std::vector<QWidget*> propriétairesAide;
     // Run at each call, after it is written in the journal.
     std::function<void(const std::string&)> surAppel;
 

@@ -22,7 +22,7 @@ namespace {
 struct SansServices : ServicesSysteme {
     void AdapteRésolution() override {}
     void RestaureRésolution() override {}
-    void AfficheAide() override {}
+    void AfficheAide(QWidget&) override {}
     void TermineProgramme() override {}
 };
 

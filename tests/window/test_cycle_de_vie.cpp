@@ -206,6 +206,7 @@ TEST_F(FenetreTest, EveryClickOnHelpCallsTheHelp) {
     Mirvale& f = FenetreChargee();
     for (int i = 0; i < 3; ++i) QTest::mouseClick(f.PanelAide, Qt::LeftButton);
     EXPECT_EQ(journal_, (Journal{"AdapteRésolution", "AfficheAide", "AfficheAide", "AfficheAide"}));
+    EXPECT_EQ(services_.propriétairesAide, (std::vector<QWidget*>{&f, &f, &f})) << "the main window owns the help";
     EXPECT_TRUE(dialogs_.calls().empty());
 }
 

@@ -237,4 +237,20 @@ TEST(SSCommand, ShowsItsPictureCentred) {
     EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(0, 0, 0)) << "outline";
 }
 
+TEST(SSCommand, ShowsItsCaptionCentredInItsForeColourInsideTheBevels) {
+    platform::SSCommand button;
+    button.resize(448, 31);
+    button.setBevelWidth(2);
+    button.setForeColor(QColor(255, 255, 0));  // not a bevel or face colour
+    button.setText("Start !");
+    const QImage image = Grab(button);
+    const QRect ink = InkBox(image);
+    ASSERT_FALSE(ink.isEmpty()) << "no caption drawn";
+    EXPECT_TRUE(QRect(3, 3, 442, 25).contains(ink)) << "caption over the bevels";
+    EXPECT_LE(std::abs(ink.left() - (447 - ink.right())), 3) << "not centred across";
+    EXPECT_LE(std::abs(ink.top() - (30 - ink.bottom())), 4) << "not centred down";
+    EXPECT_EQ(QColor(image.pixel(1, 1)), QColor(255, 255, 255)) << "raised bevel";
+    EXPECT_EQ(QColor(image.pixel(2, 2)), QColor(255, 255, 255)) << "second pixel of a bevel 2 wide";
+}
+
 }  // namespace

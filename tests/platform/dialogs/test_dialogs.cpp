@@ -18,6 +18,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::Information;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 // Runs `open` (which shows a modal box); once the box is up, records what it shows and closes
@@ -32,6 +33,7 @@ SeenBox ShowAndAnswer(const std::function<void()>& open, QMessageBox::StandardBu
         seen.title = box->windowTitle();
         seen.text = box->text();
         seen.icon = box->icon();
+        seen.format = box->textFormat();
         seen.buttons = box->standardButtons();
         if (box->defaultButton()) seen.defaultButton = box->standardButton(box->defaultButton());
         box->button(answer)->click();
@@ -69,6 +71,19 @@ TEST(QtDialogs, NoticeHasOneOkButtonAndNoIcon) {
     EXPECT_EQ(seen.text, "line 1\nline 2");
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+}
+
+// A text that looks like markup is shown as written, in both kinds of box.
+TEST(QtDialogs, TextsAreShownAsWrittenNotAsMarkup) {
+    platform::QtDialogs dialogs;
+    const QString texte = "<b>bdvel.db</b>: no record <463>";
+    const SeenBox notice = ShowAndAnswer([&] { dialogs.Notice("T", texte); }, QMessageBox::Ok);
+    const SeenBox question = ShowAndAnswer([&] { dialogs.Question("T", texte); }, QMessageBox::No);
+    for (const SeenBox& seen : {notice, question}) {
+        ASSERT_TRUE(seen.found);
+        EXPECT_EQ(seen.format, Qt::PlainText);
+        EXPECT_EQ(seen.text, texte);
+    }
 }
 
 TEST(ScriptedDialogs, RecordsEveryBoxAndAnswersInScriptOrder) {
