@@ -1,7 +1,7 @@
 // The three draws against a full-size database, each beside a floor measured in the same run:
 // the same number of bare prepared-statement reads on the same file, with no recordset layer
-// and no random numbers. Cross: 2 pair reads and 8 theme queries; ten houses: 10 pair reads
-// and 7 theme queries; bohemian draw: 4 pair reads.
+// and no random numbers, inside one read transaction. Cross: 2 pair reads and 8 theme
+// queries; ten houses: 10 pair reads and 7 theme queries; bohemian draw: 4 pair reads.
 // Each runs on a database without and with an index on the theme table's key (argument 0/1).
 
 #include <benchmark/benchmark.h>
@@ -34,10 +34,13 @@ public:
             fixture::WriteFullDatabase(root_ / name / "bdvel.db");
         }
         sqlite3* db = nullptr;
-        sqlite3_open((root_ / "indexed" / "bdvel.db").c_str(), &db);
-        sqlite3_exec(db, "CREATE INDEX TB240Key ON TB240 (Theme, Element, ValeurElement, NumeroPhrase)", nullptr,
-                     nullptr, nullptr);
+        int rc = sqlite3_open((root_ / "indexed" / "bdvel.db").c_str(), &db);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_exec(db, "CREATE INDEX TB240Key ON TB240 (Theme, Element, ValeurElement, NumeroPhrase)",
+                              nullptr, nullptr, nullptr);
+        }
         sqlite3_close(db);
+        if (rc != SQLITE_OK) throw std::runtime_error("cannot index the theme table of the bench database");
     }
     ~BenchDatabases() {
         std::error_code ignored;
@@ -99,11 +102,18 @@ public:
         if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
             throw std::runtime_error("cannot open " + file.string());
         }
-        sqlite3_prepare_v2(db_, "SELECT * FROM TB462 WHERE rowid = ?1", -1, &pair_, nullptr);
-        sqlite3_prepare_v2(db_,
-                           "SELECT * FROM TB240 WHERE Theme = ?1 AND Element = ?2 AND ValeurElement = ?3 "
-                           "AND NumeroPhrase = ?4 ORDER BY rowid",
-                           -1, &theme_, nullptr);
+        if (sqlite3_prepare_v2(db_, "SELECT * FROM TB462 WHERE rowid = ?1", -1, &pair_, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(db_,
+                               "SELECT * FROM TB240 WHERE Theme = ?1 AND Element = ?2 AND ValeurElement = ?3 "
+                               "AND NumeroPhrase = ?4 ORDER BY rowid",
+                               -1, &theme_, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(std::string("cannot prepare the floor's reads: ") + sqlite3_errmsg(db_));
+        }
+        // One read transaction for the whole run, so that no read pays for taking the file's
+        // lock and checking it for changes: the least that these reads can cost.
+        if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(std::string("cannot begin the floor's transaction: ") + sqlite3_errmsg(db_));
+        }
     }
     ~Floor() {
         sqlite3_finalize(pair_);
@@ -140,7 +150,8 @@ public:
 
 private:
     static std::string Text(sqlite3_stmt* statement, int column) {
-        return reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return text ? text : "";
     }
 
     sqlite3* db_ = nullptr;

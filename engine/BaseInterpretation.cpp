@@ -31,6 +31,9 @@ void PositionneEnregistrement(platform::Recordset& recordset, int k) {
 void BaseInterpretation::InitBD() {
     if (!DBEngine) DBEngine = std::make_unique<platform::DBEngine>();
     BD = DBEngine->OpenDatabase("bdvel");
+    // The theme queries are prepared on the database they run on: never on one opened before.
+    requêteThèmePrésent_.reset();
+    requêteThèmeFutur_.reset();
     RsTB462Présent = BD->OpenRecordset("TB462", platform::dbOpenTable);
     RsTB462Futur = BD->OpenRecordset("TB462", platform::dbOpenTable);
     RsTB22 = BD->OpenRecordset("TB22", platform::dbOpenTable);

@@ -1,4 +1,5 @@
 #include "engine/IndexPaire.h"
+#include "engine/TirageAuSort.h"
 #include "engine/Tirages.h"
 
 namespace {
@@ -23,10 +24,6 @@ constexpr ThèmeCroix kThèmesCroix[] = {
     {"R", 2, "ElementRP", "ValeurRP", &EtatProgramme::PhraseRPPrésent, &EtatProgramme::PhraseRPFutur},
 };
 
-std::int16_t Tire(platform::RandomSource& rnd, int n) {
-    return static_cast<std::int16_t>(platform::RandomWhole(rnd, n));
-}
-
 }  // namespace
 
 int CalculeCarteSynthèse(const std::array<std::int16_t, 6>& tirage, const std::array<std::int16_t, 23>& carteSortie) {
@@ -44,21 +41,13 @@ LegendesCroix CalculeTirageEnCroix(EtatProgramme& etat, BaseInterpretation& base
     auto& tirage = etat.TirageCroix;
     carteSortie.fill(0);
 
-    tirage[1] = Tire(rnd, 22);
-    carteSortie[static_cast<std::size_t>(tirage[1])] = 1;
-    for (std::size_t i = 2; i <= 4; ++i) {
-        do {
-            tirage[i] = Tire(rnd, 22);
-        } while (carteSortie[static_cast<std::size_t>(tirage[i])] != 0);
-        carteSortie[static_cast<std::size_t>(tirage[i])] = 1;
-    }
+    // Nothing is flagged yet, so the first card takes the first value drawn.
+    for (std::size_t i = 1; i <= 4; ++i) tirage[i] = TireCarteLibre(rnd, carteSortie);
     tirage[5] = static_cast<std::int16_t>(CalculeCarteSynthèse(tirage, carteSortie));
 
     for (std::size_t slot = 1; slot <= 4; ++slot) {
-        base.NumeroPhrasePrésent[slot] = Tire(rnd, 5);
-        do {
-            base.NumeroPhraseFutur[slot] = Tire(rnd, 5);
-        } while (base.NumeroPhraseFutur[slot] == base.NumeroPhrasePrésent[slot]);
+        base.NumeroPhrasePrésent[slot] = TireNombre(rnd, 5);
+        base.NumeroPhraseFutur[slot] = TireNuméroPhraseSauf(rnd, {base.NumeroPhrasePrésent[slot]});
     }
 
     LegendesCroix légendes;

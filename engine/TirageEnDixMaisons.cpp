@@ -1,4 +1,5 @@
 #include "engine/IndexPaire.h"
+#include "engine/TirageAuSort.h"
 #include "engine/Tirages.h"
 
 namespace {
@@ -26,10 +27,6 @@ constexpr SourceMaison kSourcesMaisons[11] = {
     {"A", "ElementAmour", "ValeurAmour"},      // 10 love
 };
 
-std::int16_t Tire(platform::RandomSource& rnd, int n) {
-    return static_cast<std::int16_t>(platform::RandomWhole(rnd, n));
-}
-
 }  // namespace
 
 void CalculeTirageEnDixMaisons(EtatProgramme& etat, BaseInterpretation& base, platform::RandomSource& rnd) {
@@ -40,30 +37,15 @@ void CalculeTirageEnDixMaisons(EtatProgramme& etat, BaseInterpretation& base, pl
     auto& numéro = etat.NumeroPhraseMaison;
     carteSortie.fill(0);
 
-    for (std::size_t h = 1; h <= 10; ++h) {
-        do {
-            tirage[h] = Tire(rnd, 22);
-        } while (carteSortie[static_cast<std::size_t>(tirage[h])] != 0);
-        carteSortie[static_cast<std::size_t>(tirage[h])] = 1;
-    }
-    for (std::size_t h = 1; h <= 10; ++h) {
-        do {
-            cachée[h] = Tire(rnd, 22);
-        } while (cachée[h] == tirage[h]);
-    }
+    for (std::size_t h = 1; h <= 10; ++h) tirage[h] = TireCarteLibre(rnd, carteSortie);
+    for (std::size_t h = 1; h <= 10; ++h) cachée[h] = TireCarteCachée(rnd, tirage[h]);
 
     // Houses of one theme (personal relations: 2, 3, 7; projects: 4, 6) get different phrase
     // numbers, so that no two of them read the same sentence.
-    for (std::size_t h : {1, 2, 4, 10}) numéro[h] = Tire(rnd, 5);
-    do {
-        numéro[3] = Tire(rnd, 5);
-    } while (numéro[3] == numéro[2]);
-    do {
-        numéro[7] = Tire(rnd, 5);
-    } while (numéro[7] == numéro[2] || numéro[7] == numéro[3]);
-    do {
-        numéro[6] = Tire(rnd, 5);
-    } while (numéro[6] == numéro[4]);
+    for (std::size_t h : {1, 2, 4, 10}) numéro[h] = TireNombre(rnd, 5);
+    numéro[3] = TireNuméroPhraseSauf(rnd, {numéro[2]});
+    numéro[7] = TireNuméroPhraseSauf(rnd, {numéro[2], numéro[3]});
+    numéro[6] = TireNuméroPhraseSauf(rnd, {numéro[4]});
 
     for (std::size_t h = 1; h <= 10; ++h) {
         PositionneEnregistrement(base.RsTB462Futur, IndexPaire(tirage[h], cachée[h]));

@@ -30,19 +30,16 @@ QueryDef::QueryDef(std::shared_ptr<detail::QueryState> state, std::string sql)
     parameters_.resize(static_cast<std::size_t>(sqlite3_bind_parameter_count(state_->statement.get())));
 }
 
-void QueryDef::Parameter(int index, std::string text) {
+QueryDef::Value& QueryDef::Slot(int index) {
     if (index < 1 || index > static_cast<int>(parameters_.size())) {
         state_->connection->Fail(QueryDescription(sql_) + " has no parameter " + std::to_string(index));
     }
-    parameters_[static_cast<std::size_t>(index - 1)] = std::move(text);
+    return parameters_[static_cast<std::size_t>(index - 1)];
 }
 
-void QueryDef::Parameter(int index, std::int64_t number) {
-    if (index < 1 || index > static_cast<int>(parameters_.size())) {
-        state_->connection->Fail(QueryDescription(sql_) + " has no parameter " + std::to_string(index));
-    }
-    parameters_[static_cast<std::size_t>(index - 1)] = number;
-}
+void QueryDef::Parameter(int index, std::string text) { Slot(index) = std::move(text); }
+
+void QueryDef::Parameter(int index, std::int64_t number) { Slot(index) = number; }
 
 Recordset QueryDef::OpenRecordset(std::string description) {
     if (description.empty()) description = QueryDescription(sql_);
@@ -107,6 +104,13 @@ Database DBEngine::OpenDatabase(const std::string& name) {
     auto connection = std::make_shared<detail::Connection>(handle, fileName);
     if (rc != SQLITE_OK) connection->Fail(rc, "cannot open");
     sqlite3_extended_result_codes(handle, 1);
+    // The database stays open for the whole run and is only read: keep the shared lock from
+    // the first read on, instead of taking it again and checking the file for changes at every
+    // record read. Other readers are not hindered; a writer has to wait until we close.
+    if (const int pragma = sqlite3_exec(handle, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+        pragma != SQLITE_OK) {
+        connection->Fail(pragma, "cannot open");
+    }
 
     // SQLite reads the file only when it first needs it: read the schema now, so that a file
     // that is no database fails here rather than at the first table.

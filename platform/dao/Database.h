@@ -33,11 +33,14 @@ public:
 
 private:
     friend class Database;
+    using Value = std::variant<std::monostate, std::string, std::int64_t>;  // monostate: not given
+
     QueryDef(std::shared_ptr<detail::QueryState> state, std::string sql);
+    Value& Slot(int index);
 
     std::shared_ptr<detail::QueryState> state_;
     std::string sql_;
-    std::vector<std::variant<std::monostate, std::string, std::int64_t>> parameters_;
+    std::vector<Value> parameters_;
 };
 
 class Database {

@@ -1,7 +1,6 @@
 #include "platform/dao/Recordset.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/dao/DaoError.h"
 
@@ -9,12 +8,13 @@ namespace platform {
 
 namespace {
 
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool SameName(const std::string& a, const std::string& b) {
-    // Field names are matched without regard to case, as the program's database always did.
+    // Field names are matched without regard to the case of their ASCII letters, as the
+    // program's database always matched them, whatever the locale.
     return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
 }  // namespace

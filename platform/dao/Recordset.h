@@ -55,8 +55,8 @@ public:
     // decimal text. A missing record or field, or a Null value, raises DaoError.
     std::string Fields(const std::string& name);
 
-    // Record number of the current record, from 1.
-    std::int64_t AbsolutePosition() const { return position_; }
+    // Number of the current record, from 1 (not DAO's AbsolutePosition, which counts from 0).
+    std::int64_t RecordNumber() const { return position_; }
 
 private:
     const std::optional<std::string>& Value(const std::string& name);

@@ -24,7 +24,9 @@ struct Cas {
     std::function<std::string(const DatabaseFolder&)> message;
 };
 
-void ScriptCroix(ScriptedRandomSource& rnd) {  // cards 7, 12, 3, 9; present health number 2
+// Cards 7, 12, 3, 9; phrase numbers present/future 2/5 (health), 1/3 (personal relations),
+// 4/1 (projects), 5/2 (love).
+void ScriptCroix(ScriptedRandomSource& rnd) {
     rnd.AddWholes({7, 12, 3, 9}, 22);
     rnd.AddWholes({2, 5, 1, 3, 4, 1, 5, 2}, 5);
 }
@@ -105,6 +107,31 @@ TEST_P(MauvaiseBase, GivesAClearErrorAndLeavesTheFileAsItWas) {
         EXPECT_EQ(testsupport::ReadFile(folder->File()), before);
     }
     EXPECT_EQ(testsupport::FolderEntries(folder->Folder()), entries);
+}
+
+// The cross runs its theme queries as health, love, projects, personal relations, the present
+// ones before the future ones. A query that finds nothing stops the draw where it stands: with
+// no love sentence, only the present health query has run before the fault.
+TEST(RequêtesThème, TheCrossStopsAtItsFirstQueryThatFindsNothing) {
+    DatabaseFolder folder("no_love_theme.sql");
+    EtatProgramme etat;
+    BaseInterpretation base;
+    ScriptedRandomSource rnd;
+    ScriptCroix(rnd);
+    base.InitBD();
+    base.InitTexteArcanes(etat);
+    try {
+        CalculeTirageEnCroix(etat, base, rnd);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::DaoError& error) {
+        EXPECT_EQ(error.what(), "bdvel.db: query \"" + fixture::PairThemeQuery(7, 12, 'A', 5) + "\" found no record");
+    }
+    EXPECT_EQ(etat.PhraseSantéPrésent, fixture::PairThemeSentence(7, 12, 'S', 2, true));
+    for (const std::string* later : {&etat.PhraseAmourPrésent, &etat.PhraseProjetsPrésent, &etat.PhraseRPPrésent,
+                                     &etat.PhraseSantéFutur, &etat.PhraseAmourFutur, &etat.PhraseProjetsFutur,
+                                     &etat.PhraseRPFutur}) {
+        EXPECT_EQ(*later, "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, MauvaiseBase, ::testing::ValuesIn(kCas), [](const auto& info) {

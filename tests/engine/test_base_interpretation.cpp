@@ -54,7 +54,7 @@ TEST(BaseInterpretation, PositioningStartsAgainFromTheFirstRecord) {
     base.InitBD();
     for (int k : {462, 1, 137, 137, 22}) {
         PositionneEnregistrement(base.RsTB462Futur, k);
-        EXPECT_EQ(base.RsTB462Futur.AbsolutePosition(), k);
+        EXPECT_EQ(base.RsTB462Futur.RecordNumber(), k);
     }
     EXPECT_EQ(base.RsTB462Futur.Fields("PhraseFutur"), fixture::PairSentence(2, 1, false));
     PositionneEnregistrement(base.RsTB462Présent, 1);  // moves by 0 rows
@@ -95,6 +95,23 @@ TEST(BaseInterpretation, OfTwoMatchingThemeRecordsTheFirstInStoredOrderIsRead) {
     EXPECT_EQ(base.OuvreRequêteThème("A", élémentA, valeurA, 5, BaseInterpretation::Temps::Présent)
                   .Fields("PhrasePresent"),
               fixture::ThemeSentence('A', élémentA, valeurA, 5, true));
+}
+
+TEST(BaseInterpretation, ThemeQueriesRunOnTheDatabaseOpenedLast) {
+    BaseInterpretation base;
+    const std::string élément = fixture::ElementCode(7, 12, 'S'), valeur = fixture::ValeurCode(7, 12, 'S');
+    {
+        DatabaseFolder first;
+        base.InitBD();
+        EXPECT_EQ(base.OuvreRequêteThème("S", élément, valeur, 2, BaseInterpretation::Temps::Présent)
+                      .Fields("PhrasePresent"),
+                  fixture::ThemeSentence('S', élément, valeur, 2, true));
+    }
+    DatabaseFolder second("two_matches.sql");
+    base.InitBD();
+    EXPECT_EQ(base.OuvreRequêteThème("S", élément, valeur, 2, BaseInterpretation::Temps::Présent)
+                  .Fields("PhrasePresent"),
+              "health, first of two");
 }
 
 }  // namespace

@@ -92,8 +92,8 @@ TEST_F(Tirages, CrossWritesEveryValueOfItsReading) {
     // was the last present query, and its result is still held.
     EXPECT_EQ(base_.RequêteSQL(), PairThemeQuery(3, 9, 'R', 3));
     EXPECT_EQ(base_.RsTB240Présent.Fields("PhrasePresent"), etat_.PhraseRPPrésent);
-    EXPECT_EQ(base_.RsTB462Présent.AbsolutePosition(), 137);
-    EXPECT_EQ(base_.RsTB462Futur.AbsolutePosition(), 50);
+    EXPECT_EQ(base_.RsTB462Présent.RecordNumber(), 137);
+    EXPECT_EQ(base_.RsTB462Futur.RecordNumber(), 50);
     EXPECT_EQ(etat_.PhraseMaison[1], "") << "the cross writes no house";
 }
 
@@ -132,7 +132,7 @@ TEST_F(Tirages, TenHousesWritesEveryValueOfItsReading) {
     };
     EXPECT_EQ(std::vector<std::string>(etat_.PhraseMaison.begin() + 1, etat_.PhraseMaison.end()), expected);
     EXPECT_EQ(base_.RequêteSQL(), PairThemeQuery(21, 22, 'A', 3));
-    EXPECT_EQ(base_.RsTB462Futur.AbsolutePosition(), IndexPaire(21, 22));
+    EXPECT_EQ(base_.RsTB462Futur.RecordNumber(), IndexPaire(21, 22));
     EXPECT_FALSE(base_.RsTB240Présent.IsOpen()) << "the houses use the future recordsets only";
 }
 
@@ -151,7 +151,7 @@ TEST_F(Tirages, BohemianWritesEveryValueOfItsReading) {
     const std::vector<std::string> expected = {PairSentence(1, 22, kFuture), PairSentence(22, 1, kFuture),
                                                PairSentence(12, 7, kFuture), PairSentence(7, 22, kFuture)};
     EXPECT_EQ(std::vector<std::string>(etat_.PhraseGitan.begin() + 1, etat_.PhraseGitan.end()), expected);
-    EXPECT_EQ(base_.RsTB462Futur.AbsolutePosition(), IndexPaire(7, 22));
+    EXPECT_EQ(base_.RsTB462Futur.RecordNumber(), IndexPaire(7, 22));
     EXPECT_EQ(base_.RequêteSQL(), "") << "the bohemian draw runs no theme query";
     EXPECT_FALSE(base_.RsTB240Futur.IsOpen());
 }

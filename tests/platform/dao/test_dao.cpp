@@ -19,12 +19,14 @@ using testsupport::TempFolder;
 
 namespace {
 
-// Rows inserted out of rowid order and with gaps: stored order is rowid order 5, 10, 30.
+// Rows inserted out of rowid order and with gaps: stored order is rowid order 5, 10, 30. The
+// index on Count lists them as 10, 30, 5, so a table read through it shows the wrong order.
 constexpr const char* kSample = R"sql(
 CREATE TABLE T (Name TEXT, Count INTEGER, Ratio REAL, Note TEXT);
 INSERT INTO T (rowid, Name, Count, Ratio, Note) VALUES (30, 'third', 3, 0.5, 'c');
 INSERT INTO T (rowid, Name, Count, Ratio, Note) VALUES (5, 'first', 42, 2.5, NULL);
 INSERT INTO T (rowid, Name, Count, Ratio, Note) VALUES (10, 'second', -7, 1.0, 'b');
+CREATE INDEX TCount ON T (Count);
 CREATE TABLE Codes (Code TEXT, Number INTEGER, Text TEXT);
 INSERT INTO Codes VALUES ('a', 1, 'a one');
 INSERT INTO Codes VALUES ('O''Brien', 1, 'quoted one');
