@@ -1,17 +1,10 @@
 #include "Resolution.h"
 
-#include <cmath>
+#include "platform/numeric/RoundHalfEven.h"
+
 #include <cstdint>
 
 namespace startup {
-
-long ArrondiPair(double valeur) {
-    const double base = std::floor(valeur);
-    const double reste = valeur - base;
-    if (reste > 0.5) return static_cast<long>(base) + 1;
-    if (reste < 0.5) return static_cast<long>(base);
-    return static_cast<long>(base) + (static_cast<long>(base) % 2 != 0 ? 1 : 0);
-}
 
 void Resolution::ChangeRésolution(const float& largeur, const float& hauteur) {
     // The record goes through the whole enumeration, so it leaves the loop holding the last
@@ -19,8 +12,8 @@ void Resolution::ChangeRésolution(const float& largeur, const float& hauteur) {
     for (std::uint32_t n = 0; affichage_.EnumDisplaySettings(n, ModeEcran); ++n) {
     }
     ModeEcran.dmFields = platform::DM_PELSWIDTH | platform::DM_PELSHEIGHT;
-    ModeEcran.dmPelsWidth = static_cast<std::uint32_t>(static_cast<std::int32_t>(ArrondiPair(largeur)));
-    ModeEcran.dmPelsHeight = static_cast<std::uint32_t>(static_cast<std::int32_t>(ArrondiPair(hauteur)));
+    ModeEcran.dmPelsWidth = static_cast<std::uint32_t>(static_cast<std::int32_t>(platform::RoundHalfEven(largeur)));
+    ModeEcran.dmPelsHeight = static_cast<std::uint32_t>(static_cast<std::int32_t>(platform::RoundHalfEven(hauteur)));
     affichage_.ChangeDisplaySettings(ModeEcran, 0);
 }
 
@@ -28,8 +21,8 @@ void Resolution::AdapteRésolution() {
     const platform::ScreenMetrics écran = affichage_.Screen();
     // Whole-number division of the rounded operands: the quotient is truncated.
     const auto pixels = [](float twips, float twipsParPixel) {
-        const long parPixel = ArrondiPair(twipsParPixel);
-        return parPixel == 0 ? 0.0f : static_cast<float>(ArrondiPair(twips) / parPixel);
+        const long parPixel = platform::RoundHalfEven(twipsParPixel);
+        return parPixel == 0 ? 0.0f : static_cast<float>(platform::RoundHalfEven(twips) / parPixel);
     };
     LargeurEcranInitiale = pixels(écran.widthTwips, écran.twipsPerPixelX);
     HauteurEcranInitiale = pixels(écran.heightTwips, écran.twipsPerPixelY);

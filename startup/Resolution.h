@@ -7,9 +7,6 @@
 
 namespace startup {
 
-// Rounds to the nearest whole number, halves to the even neighbour.
-long ArrondiPair(double valeur);
-
 // The module that applies a size: it keeps the display-mode record for the whole run.
 class Resolution {
 public:

@@ -147,6 +147,8 @@ void Mirvale::ConnecteEvenements() {
     connect(SSQuit, &platform::SSCommand::clicked, this, [this] { SSQuit_Click(); });
     connect(ssabout, &platform::SSCommand::clicked, this, [this] { ssabout_Click(); });
     connect(PanelAide, &platform::SSCommand::clicked, this, [this] { PanelAide_Click(); });
+    ConnecteRevelation();
+    ConnecteTirage();
 }
 
 Cartesav& Mirvale::cartesav() {

@@ -135,6 +135,55 @@ public:
     QTimer* TimerDéplaceCarte = nullptr;
     QTimer* TimerAfficheGlobal = nullptr;
 
+    // Reading flow and picking: the spread buttons and the new-reading picture, the board
+    // reset with its star field, the window's side of the three draws, the fan of face-down
+    // cards and the picking that lays a reading out.
+    std::int16_t TypeTirage = 0;                  // 1 cross, 2 ten houses, 3 bohemian draw
+    std::array<std::int16_t, 23> CarteChoisie{};  // 1..22: 1 once the face-down card is picked
+    std::int16_t NbCartesChoisies = 0;
+    std::array<std::int16_t, 23> MaisonDeCarte{};   // 1..22: the house a card was laid in
+    std::array<std::int16_t, 23> PériodeDeCarte{};  // 1..22: the period a card was laid in
+    void PanelTypeTirage_Click(std::int16_t Index);
+    void PanelTypeTirage_MouseDown(std::int16_t Index);
+    void PanelTypeTirage_MouseUp(std::int16_t Index);
+    void PanelNouveauTirage_Click();
+    void PanelNouveauTirage_MouseDown();
+    void PanelNouveauTirage_MouseUp();
+    void AppelNouveau(std::int16_t& t);
+    void AppelGlobalNouveau();
+    void EffaceTout();
+    void AppelTirageEnCroix();
+    void AppelTirageEnDixMaisons();
+    void AppelTirageDesGitans();
+    void AfficheInfo(const QString& texte);
+    void AfficheDuzo(std::int16_t t);
+    void PicMain_Click(std::int16_t Index);
+    void AfficheCarte(std::int16_t k);
+    void AppelFinTirage();
+    void DessineMaison(std::int16_t Index);
+    void DessineGitan(std::int16_t Index);
+    // Connected when the controls exist: the buttons with the window, the cards at load.
+    void ConnecteTirage();
+    void ConnecteCartesFaceCachee();
+
+    // Cross reveal: the cards of the cross move apart tick by tick, then the synthesis card,
+    // the result frames and the number column come up; the synthesis sentence and the theme
+    // icons answer clicks from then on.
+    void TimerDéplaceCarte_Timer();
+    void TimerAfficheGlobal_Timer();
+    void Pictaro_Click(std::int16_t Index);
+    void PanelPhraseGlobale_Click();
+    void PanelSantéPrésent_Click();
+    void PanelAmourPrésent_Click();
+    void PanelProjetsPrésent_Click();
+    void PanelRPPrésent_Click();
+    void PanelSantéFutur_Click();
+    void PanelAmourFutur_Click();
+    void PanelProjetsFutur_Click();
+    void PanelRPFutur_Click();
+    void TermineRévélation();  // the last tick's steps
+    void ConnecteRevelation();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

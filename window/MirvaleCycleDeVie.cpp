@@ -86,6 +86,7 @@ void Mirvale::CreeCartesFaceCachee() {
         PicMain[i] = carte;
         controles_[carte->objectName()] = carte;
     }
+    ConnecteCartesFaceCachee();
 }
 
 void Mirvale::DetruitCartesFaceCachee() {

@@ -89,6 +89,10 @@ inline constexpr Texte kAvertissement{
     "personne !",
     "Warning, we recommend you to only have one tarot reading by 28-days period !"};
 
+// Giving up the reading in progress.
+inline constexpr Texte kQuestionAbandon{"Etes-vous sûr de vouloir abandonner le tirage en cours ?",
+                                        "Do you really want to give up the current reading ?"};
+
 // Quit.
 inline constexpr Texte kQuestionQuitter{"Voulez-vous réellement arrêter MIROVALINE ?",
                                         "Do you really want to quit MIROVALINE ?"};

@@ -4,6 +4,7 @@
 
 #include "FakeDisplay.h"
 #include "Resolution.h"
+#include "platform/numeric/RoundHalfEven.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST(ChangeResolution, NoModeLeavesTheRecordAsItWasButTheSize) {
 
 TEST(ChangeResolution, SizesRoundHalvesToEven) {
     const std::pair<double, long> cases[] = {{800.5, 800}, {801.5, 802}, {799.4, 799}, {599.6, 600}};
-    for (const auto& [value, rounded] : cases) EXPECT_EQ(startup::ArrondiPair(value), rounded) << value;
+    for (const auto& [value, rounded] : cases) EXPECT_EQ(platform::RoundHalfEven(value), rounded) << value;
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ protected:
     ~FenetreTest() override { QDir::setCurrent(dossierPrecedent_); }
 
     Mirvale& Fenetre() {
-        if (!fenetre_) fenetre_ = std::make_unique<Mirvale>(etat_, services_, dialogs_, hasard_, dossier_.path());
+        if (!fenetre_) fenetre_ = std::make_unique<Mirvale>(etat_, services_, dialogs_, *generateur_, dossier_.path());
         return *fenetre_;
     }
     Mirvale& FenetreChargee() {
@@ -80,5 +80,7 @@ protected:
     ServicesEnregistres services_;
     platform::ScriptedDialogs dialogs_;
     HasardInterdit hasard_;
+    // The window's generator; a test that draws gives it another before the window is made.
+    platform::RandomSource* generateur_ = &hasard_;
     std::unique_ptr<Mirvale> fenetre_;
 };

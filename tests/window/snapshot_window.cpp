@@ -1,7 +1,8 @@
 // Renders the main window after its load to a PNG, for a look at the board.
-//   snapshot_window <file.png> [language 1|2] [start|frames|houses]
+//   snapshot_window <file.png> [language 1|2] [start|frames|houses|revealed|synthesis]
 // "frames" also shows the cross result frames, "houses" the house and bohemian panels, with
-// sample captions, so that their look can be checked against the design sheet.
+// sample captions, so that their look can be checked against the design sheet; "revealed"
+// runs a whole cross reveal, and "synthesis" also shows the synthesis sentence.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: snapshot_window <file.png> [language] [start|frames|houses]\n");
+        std::fprintf(stderr, "usage: snapshot_window <file.png> [language] [start|frames|houses|revealed|synthesis]\n");
         return 2;
     }
     platform::InstallBundledFonts();
@@ -76,6 +77,28 @@ int main(int argc, char** argv) {
         fenetre.PicTaro[5]->move(600, 190);
         fenetre.PicTaro[5]->show();
         fenetre.PicMain[1]->show();
+    } else if (mode == "revealed" || mode == "synthesis") {
+        // The cross as the picks leave it, then the whole reveal; a theme chosen in each
+        // frame, and in "synthesis" the synthesis sentence asked for.
+        fenetre.PanelSélectionTirage->hide();
+        etat.TirageCroix = {0, 7, 13, 2, 19, 22};
+        etat.PhraseSantéPrésent = "Health now: a sentence of the present, on two lines in its frame if it needs them.";
+        etat.PhraseAmourFutur = "Love later: a sentence of the future.";
+        fenetre.TexteEtatPrésent->setCaption("The present pair sentence, wrapped over several lines of its frame.");
+        fenetre.TexteEtatFutur->setCaption("The future pair sentence, wrapped over several lines of its frame.");
+        fenetre.PanelPhraseGlobale->setCaption(QString::fromStdString(etat.PhraseArcane[22]) + " - the synthesis.");
+        const int coins[6][2] = {{0, 0}, {255, 180}, {355, 60}, {455, 180}, {355, 300}, {355, 180}};
+        for (std::size_t k = 1; k <= 5; ++k) {
+            fenetre.PicTaro[k]->Move(coins[k][0], coins[k][1]);
+            fenetre.PicTaro[k]->setVisible(k != 5);
+            if (k != 5)
+                fenetre.PicTaro[k]->setPicture(
+                    fenetre.cartesav().PicTaro[static_cast<std::size_t>(etat.TirageCroix[k])]->picture());
+        }
+        for (int tick = 1; tick <= 100; ++tick) fenetre.TimerDéplaceCarte_Timer();
+        fenetre.PanelSantéPrésent_Click();
+        fenetre.PanelAmourFutur_Click();
+        if (mode == "synthesis") fenetre.Pictaro_Click(5);
     } else if (mode == "houses") {
         fenetre.PanelSélectionTirage->hide();
         fenetre.PanelCentralMaison->show();
