@@ -49,16 +49,13 @@ void Image::paintEvent(QPaintEvent*) {
 }
 
 void Image::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    clicks_.Press(*event);
     emit MouseDown(event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void Image::mouseReleaseEvent(QMouseEvent* event) {
-    const bool wasPressed = pressed_;
-    pressed_ = false;
-    const QPoint position = event->position().toPoint();
-    emit MouseUp(event->button(), event->modifiers(), position);
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(position)) emit Click();
+    emit MouseUp(event->button(), event->modifiers(), event->position().toPoint());
+    if (clicks_.ReleaseCompletesClick(*event, rect())) emit Click();
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "ClickTracker.h"
+
 namespace platform {
 
 class Image : public QWidget {
@@ -46,7 +48,7 @@ private:
     bool stretch_ = false;
     int borderStyle_ = 0;
     bool flat_ = false;
-    bool pressed_ = false;
+    ClickTracker clicks_;
 };
 
 }  // namespace platform

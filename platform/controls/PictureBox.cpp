@@ -30,14 +30,10 @@ void PictureBox::paintEvent(QPaintEvent*) {
     painter.drawPixmap(inside.topLeft(), picture_);
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) pressed_ = true;
-}
+void PictureBox::mousePressEvent(QMouseEvent* event) { clicks_.Press(*event); }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    const bool wasPressed = pressed_;
-    pressed_ = false;
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit Click();
+    if (clicks_.ReleaseCompletesClick(*event, rect())) emit Click();
 }
 
 }  // namespace platform

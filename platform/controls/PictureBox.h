@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "ClickTracker.h"
+
 namespace platform {
 
 class PictureBox : public QWidget {
@@ -35,7 +37,7 @@ protected:
 private:
     QPixmap picture_;
     QColor backColor_{Qt::white};
-    bool pressed_ = false;
+    ClickTracker clicks_;
 };
 
 }  // namespace platform

@@ -81,17 +81,13 @@ void SSPanel::paintEvent(QPaintEvent*) {
 }
 
 void SSPanel::mousePressEvent(QMouseEvent* event) {
-    pressed_ = true;
+    clicks_.Press(*event);
     emit MouseDown(event->button(), event->modifiers(), event->position().toPoint());
 }
 
 void SSPanel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool wasPressed = pressed_;
-    pressed_ = false;
-    const QPoint position = event->position().toPoint();
-    emit MouseUp(event->button(), event->modifiers(), position);
-    // A click is a press and a release of the left button over the panel.
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(position)) emit Click();
+    emit MouseUp(event->button(), event->modifiers(), event->position().toPoint());
+    if (clicks_.ReleaseCompletesClick(*event, rect())) emit Click();
 }
 
 }  // namespace platform

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ClickTracker.h"
+
 #include "platform/controls/CaptionArea.h"
 
 namespace platform {
@@ -58,7 +60,7 @@ private:
     QColor foreColor_{Qt::black};
     PanelLook look_;
     bool alignBottom_ = false;
-    bool pressed_ = false;
+    ClickTracker clicks_;
 };
 
 }  // namespace platform
