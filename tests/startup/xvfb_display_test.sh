@@ -57,11 +57,30 @@ wait_end() {
   [ $status = 0 ] || fail "the program ended with status $status after $1"
 }
 
+# Answers the program's next message box (its title is the program title) with Return, the
+# default button, once the box is on screen; then waits for it to go.
+answer_box() {
+  local id=""
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --name '^Mirovaline 1\.0' 2>/dev/null | head -n1)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || fail "no message box came up for $1"
+  sleep 0.3
+  xdotool key Return
+  for _ in $(seq 150); do
+    xdotool search --onlyvisible --name '^Mirovaline 1\.0' 2>/dev/null | grep -qx "$id" || return 0
+    sleep 0.1
+  done
+  fail "the message box for $1 did not close"
+}
+
 start_program
 # Quit (bottom bar, left), then Yes and OK, each the default button of its box.
 xdotool mousemove 25 576 click 1
-sleep 0.7; xdotool key Return
-sleep 0.7; xdotool key Return
+answer_box "the quit question"
+answer_box "the goodbye"
 wait_end quit
 [ "$(size)" = 1024x768 ] || fail "screen is $(size) after quit, not 1024x768"
 echo "program: 1024x768 at start-up window, 800x600 while running, 1024x768 after quit"
