@@ -106,6 +106,18 @@ pid_t Spawn(const std::string& program) {
     return pid;
 }
 
+// Resident memory of a running program, in MiB (VmRSS), or 0 when it cannot be read.
+double ResidentMiB(pid_t pid) {
+    FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (!status) return 0;
+    char line[256];
+    double kib = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %lf kB", &kib) == 1) break;
+    std::fclose(status);
+    return kib / 1024.0;
+}
+
 void End(pid_t pid) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
@@ -123,6 +135,7 @@ void MinimalWindowShown(benchmark::State& state) {
         const pid_t pid = Spawn(gMinimal);
         WaitForMap();
         state.SetIterationTime(Seconds(start));
+        state.counters["rss_MiB"] = ResidentMiB(pid);
         End(pid);
     }
 }
@@ -157,6 +170,7 @@ void MainWindowAfterStartClick(benchmark::State& state) {
             if (width >= 800 && height >= 600) break;
         }
         state.SetIterationTime(Seconds(start));
+        state.counters["rss_MiB"] = ResidentMiB(pid);
         End(pid);
     }
 }
