@@ -57,7 +57,6 @@ public:
     EtatProgramme& État() { return état_; }
     frmSplash* Splash() const { return splash_.get(); }
     Mirvale* FenêtrePrincipale() const { return principale_.get(); }
-    const Resolution& Affichage() const { return résolution_; }
 
 private:
     void OuvreFenêtrePrincipale();
