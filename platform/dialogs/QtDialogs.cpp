@@ -1,22 +1,18 @@
 #include "platform/dialogs/Dialogs.h"
 
-#include <QMessageBox>
+#include "platform/dialogs/PlainBox.h"
 
 namespace platform {
 
-// Every text is shown as written: a "<" in a message (a fault naming a file, say) is no markup.
-
 bool QtDialogs::Question(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent_);
-    box.setTextFormat(Qt::PlainText);
+    PlainBox box(title, text, QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 void QtDialogs::Notice(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent_);
-    box.setTextFormat(Qt::PlainText);
+    PlainBox box(title, text, QMessageBox::Ok, parent_);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
 }

@@ -2,7 +2,10 @@
 // the program relies on; the scripted boxes record every call and answer from their script.
 #include <QApplication>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyleFactory>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -19,6 +22,8 @@ struct SeenBox {
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     Qt::TextFormat format = Qt::AutoText;
+    int buttonsWithIcons = 0;
+    QPoint middle, screenMiddle;
 };
 
 // Runs `open` (which shows a modal box); once the box is up, records what it shows and closes
@@ -35,6 +40,9 @@ SeenBox ShowAndAnswer(const std::function<void()>& open, QMessageBox::StandardBu
         seen.icon = box->icon();
         seen.format = box->textFormat();
         seen.buttons = box->standardButtons();
+        for (const QAbstractButton* button : box->buttons()) seen.buttonsWithIcons += button->icon().isNull() ? 0 : 1;
+        seen.middle = box->frameGeometry().center();
+        seen.screenMiddle = box->screen()->availableGeometry().center();
         if (box->defaultButton()) seen.defaultButton = box->standardButton(box->defaultButton());
         box->button(answer)->click();
     });
@@ -83,6 +91,41 @@ TEST(QtDialogs, TextsAreShownAsWrittenNotAsMarkup) {
         ASSERT_TRUE(seen.found);
         EXPECT_EQ(seen.format, Qt::PlainText);
         EXPECT_EQ(seen.text, texte);
+    }
+}
+
+// Desktop themes that put icons on dialog buttons (Qt's generic Unix theme does, under the
+// Fusion style) must not reach the boxes.
+class ButtonIconsStyle final : public QProxyStyle {
+public:
+    ButtonIconsStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+TEST(QtDialogs, NoIconOnAnyButtonWhateverTheStyle) {
+    QApplication::setStyle(new ButtonIconsStyle);
+    platform::QtDialogs dialogs;
+    const SeenBox question = ShowAndAnswer([&] { dialogs.Question("T", "Quit ?"); }, QMessageBox::No);
+    const SeenBox notice = ShowAndAnswer([&] { dialogs.Notice("T", "See you soon !"); }, QMessageBox::Ok);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    for (const SeenBox& seen : {question, notice}) {
+        ASSERT_TRUE(seen.found);
+        EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+        EXPECT_EQ(seen.buttonsWithIcons, 0);
+    }
+}
+
+TEST(QtDialogs, BoxWithoutOwnerLiesInTheMiddleOfItsScreen) {
+    platform::QtDialogs dialogs;
+    for (const QString& text : {QString("Quit ?"), QString(300, 'w')}) {
+        const SeenBox seen = ShowAndAnswer([&] { dialogs.Notice("T", text); }, QMessageBox::Ok);
+        ASSERT_TRUE(seen.found);
+        EXPECT_LE((seen.middle - seen.screenMiddle).manhattanLength(), 2)
+            << seen.middle.x() << "," << seen.middle.y() << " for " << text.size() << " characters";
     }
 }
 
