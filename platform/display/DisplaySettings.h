@@ -10,8 +10,15 @@
 
 namespace platform {
 
+constexpr std::uint32_t DM_BITSPERPEL = 0x00040000;
 constexpr std::uint32_t DM_PELSWIDTH = 0x00080000;
 constexpr std::uint32_t DM_PELSHEIGHT = 0x00100000;
+constexpr std::uint32_t DM_DISPLAYFREQUENCY = 0x00400000;
+
+// What a change returns; the program itself never looks at it.
+constexpr long DISP_CHANGE_SUCCESSFUL = 0;
+constexpr long DISP_CHANGE_FAILED = -1;
+constexpr long DISP_CHANGE_BADMODE = -2;
 
 struct DisplayModeRecord {
     char dmDeviceName[32] = {};
@@ -52,8 +59,11 @@ public:
     virtual ScreenMetrics Screen() = 0;
 };
 
-// XRandR on the X display named by $DISPLAY; where there is none, a display of one fixed
-// mode that changes nothing.
+// The display the program runs on: over RandR on the X display named by $DISPLAY, its primary
+// output (RandR 1.2 and later) or its whole screen (older servers); where there is no X
+// display, a display of one fixed mode that changes nothing. Asking again for the size the
+// display had before its first change sets back all that the change altered: mode, position,
+// rotation and the framebuffer's size.
 std::unique_ptr<DisplaySettings> OpenSystemDisplay();
 
 }  // namespace platform
