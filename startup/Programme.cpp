@@ -1,6 +1,8 @@
 #include "Programme.h"
 
+#include <cstdlib>
 #include <exception>
+#include <utility>
 
 #include "AfficheAide.h"
 #include "Dialogs.h"
@@ -9,10 +11,25 @@
 
 namespace startup {
 
+namespace {
+
+// The run whose display is switched. Qt ends the process itself, with exit(1), when its X
+// connection is cut (a window manager's force-quit kills the program's client): the display
+// layer keeps its own connection, so the display can still be set back on the way out.
+Programme* gAffichageÀRestaurer = nullptr;
+
+void RestaureÀLaSortie() {
+    if (Programme* programme = std::exchange(gAffichageÀRestaurer, nullptr)) programme->RestaureRésolution();
+}
+
+}  // namespace
+
 Programme::Programme(Plateforme plateforme)
     : plateforme_(std::move(plateforme)), résolution_(plateforme_.affichage) {}
 
-Programme::~Programme() = default;
+Programme::~Programme() {
+    if (gAffichageÀRestaurer == this) gAffichageÀRestaurer = nullptr;
+}
 
 void Programme::Démarre() {
     splash_ = std::make_unique<frmSplash>(état_, [this] { OuvreFenêtrePrincipale(); });
@@ -32,11 +49,14 @@ void Programme::OuvreFenêtrePrincipale() {
 }
 
 void Programme::AdapteRésolution() {
+    static const bool inscrit = std::atexit(RestaureÀLaSortie) == 0;
     résolution_.AdapteRésolution();
     affichageMesuré_ = true;
+    if (inscrit) gAffichageÀRestaurer = this;
 }
 
 void Programme::RestaureRésolution() {
+    if (gAffichageÀRestaurer == this) gAffichageÀRestaurer = nullptr;
     if (affichageMesuré_) résolution_.RestaureRésolution();
 }
 

@@ -48,7 +48,8 @@ public:
     // nothing is asked, the display is set back and the run ends.
     void FinDemandéeParLeSystème();
 
-    // ServicesSysteme
+    // ServicesSysteme. Once the display is switched, an exit of the process that bypasses the
+    // program's way out still sets it back (see Programme.cpp).
     void AdapteRésolution() override;
     void RestaureRésolution() override;
     void AfficheAide(QWidget& propriétaire) override;

@@ -12,7 +12,7 @@ namespace startup {
 
 namespace {
 
-constexpr int kSignaux[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kSignaux[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 
 // The write end is all the handler touches: write() is safe in a signal handler.
 int gÉcriture = -1;

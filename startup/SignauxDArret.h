@@ -1,7 +1,7 @@
 #pragma once
-// The system's requests to end the program (SIGINT from a terminal, SIGTERM, SIGHUP when the
-// session goes), handed to the event loop as a call like any other event, so that the
-// program ends its usual way and sets the display back.
+// The system's requests to end the program (SIGINT and SIGQUIT from a terminal's Ctrl+C and
+// Ctrl+\, SIGTERM, SIGHUP when the session goes), handed to the event loop as a call like any
+// other event, so that the program ends its usual way and sets the display back.
 
 #include <QObject>
 #include <functional>

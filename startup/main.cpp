@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "Artwork.h"
+#include "BlockedCloseFilter.h"
 #include "BundledFonts.h"
 #include "ClockRandomSource.h"
 #include "Dialogs.h"
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     startup::Application application(argc, argv);
     // The run ends through the main window (or a fatal error), never because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The window manager's close still ends the run while a message box is open.
+    platform::BlockedCloseFilter fermetureSousUneBoîte;
+    application.installNativeEventFilter(&fermetureSousUneBoîte);
     platform::InstallBundledFonts();
     InitArtwork();
 
@@ -25,7 +29,7 @@ int main(int argc, char** argv) {
     startup::Programme programme({*affichage, aide, dialogues, hasard, QCoreApplication::applicationDirPath(),
                                   [](int statut) { QCoreApplication::exit(statut); }});
     application.SurÉchec([&programme](const std::string& message) { programme.ÉchecFatal(message); });
-    // Ctrl+C in a terminal, or the session ending, takes the way out of the system's close.
+    // Ctrl+C or Ctrl+\ in a terminal, or the session ending, takes the way out of the system's close.
     const startup::SignauxDArrêt signaux([&programme](int) { programme.FinDemandéeParLeSystème(); });
     programme.Démarre();
     return QCoreApplication::exec();

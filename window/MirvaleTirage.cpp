@@ -34,7 +34,11 @@ void Mirvale::PanelTypeTirage_Click(std::int16_t Index) {
     ++NbTiragesSession;
     // Every spread after the first of the session gets the advice, while the chooser is
     // still on screen.
-    if (NbTiragesSession > 1) AvertissementNbTirages();
+    if (NbTiragesSession > 1) {
+        AvertissementNbTirages();
+        // The system may have closed the window while the advice was open: the run is over.
+        if (déchargée_) return;
+    }
     TypeTirage = Index;
     PanelSélectionTirage->setVisible(false);
     AppelGlobalNouveau();

@@ -7,7 +7,7 @@
 
 #include "DisplaySettings.h"
 
-struct FakeDisplay final : platform::DisplaySettings {
+struct FakeDisplay : platform::DisplaySettings {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> modes{{640, 480}, {800, 600}, {1024, 768}};
     platform::ScreenMetrics screen{1024 * 15.0f, 768 * 15.0f, 15, 15};
     std::vector<std::uint32_t> enumerated;              // every mode number asked for

@@ -2,11 +2,14 @@
 // through quit, and the way out on a fatal error (the display always set back).
 #include <QAbstractButton>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "Application.h"
@@ -24,9 +27,12 @@
 
 namespace {
 
-struct FixedRandom final : platform::RandomSource {
-    double Rnd() override { return 0.5; }
-    void Randomize() override {}
+// Steps through [0, 1) so that a draw finds its distinct cards; counts every use, as a trace
+// of the work done.
+struct SteppingRandom final : platform::RandomSource {
+    int calls = 0;
+    double Rnd() override { return ((++calls % 97) + 0.5) / 97.0; }
+    void Randomize() override { ++calls; }
 };
 
 class ProgrammeTest : public ::testing::Test {
@@ -42,12 +48,32 @@ protected:
         ASSERT_TRUE(programme_->Splash()->isVisible());
     }
 
+    void StartMainWindow() {
+        if (!QFile::exists(folder_.filePath("bdvel.db"))) EcritBaseFixture(folder_.path());
+        Start();
+        programme_->Splash()->CommandStart->click();
+        ASSERT_NE(programme_->FenêtrePrincipale(), nullptr);
+        ASSERT_EQ(display_.changes.size(), 1u);
+    }
+
+    // Lets the event loop run until the program has asked to end, or a while has passed.
+    void WaitForTheEnd() {
+        QElapsedTimer clock;
+        clock.start();
+        while (exits_.empty() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    bool DisplaySetBack() const {
+        return !display_.changes.empty() && display_.changes.back().dmPelsWidth == 1024u &&
+               display_.changes.back().dmPelsHeight == 768u;
+    }
+
     QTemporaryDir folder_;
     QString previous_;
     FakeDisplay display_;  // a 1024 x 768 screen
     RecordingHelp help_;
     platform::ScriptedDialogs dialogs_;
-    FixedRandom random_;
+    SteppingRandom random_;
     std::vector<int> exits_;
     std::unique_ptr<startup::Programme> programme_;
 };
@@ -167,6 +193,82 @@ TEST_F(ProgrammeTest, FailureInAnEventHandlerIsFatalNotACrash) {
     EXPECT_EQ(display_.changes.back().dmPelsWidth, 1024u);
     EXPECT_FALSE(programme_->FenêtrePrincipale()->isVisible());
     application->SurÉchec(nullptr);
+}
+
+
+// Ctrl+\ and the session's end take the same way as Ctrl+C and SIGTERM.
+TEST_F(ProgrammeTest, EveryTerminationSignalSetsTheDisplayBack) {
+    for (const int signal : {SIGINT, SIGQUIT, SIGHUP}) {
+        display_.changes.clear();
+        exits_.clear();
+        programme_.reset();
+        StartMainWindow();
+        startup::SignauxDArrêt signaux([this](int) { programme_->FinDemandéeParLeSystème(); });
+        std::raise(signal);
+        WaitForTheEnd();
+        EXPECT_EQ(exits_, std::vector<int>{0}) << signal;
+        EXPECT_TRUE(DisplaySetBack()) << signal;
+    }
+}
+
+// The system closing the main window while one of its boxes is open (the window manager's
+// close reaches the window once the box is closed): the run ends as for any system close,
+// and nothing the box was asked for goes on.
+TEST_F(ProgrammeTest, SystemCloseDuringABoxEndsTheRunThere) {
+    struct Case {
+        const char* box;
+        std::function<void(Mirvale&)> open;
+    };
+    const Case cases[] = {
+        {"the advice", [](Mirvale& w) { w.PanelTypeTirage_Click(2); w.PanelTypeTirage_Click(2); }},
+        {"the quit question", [](Mirvale& w) { w.SSQuit_Click(); }},
+        {"the about box", [](Mirvale& w) { w.ssabout_Click(); }},
+    };
+    for (const Case& c : cases) {
+        display_.changes.clear();
+        exits_.clear();
+        programme_.reset();
+        StartMainWindow();
+        Mirvale& principale = *programme_->FenêtrePrincipale();
+        dialogs_.Script({false});  // a box closed by the system answers as its Escape does
+        int generatorAtTheBox = -1;
+        dialogs_.OnEveryBox([&](const platform::ScriptedDialogs::Call&) {
+            if (generatorAtTheBox >= 0) return;
+            generatorAtTheBox = random_.calls;
+            principale.close();
+        });
+        c.open(principale);
+        dialogs_.OnEveryBox(nullptr);
+        dialogs_ = platform::ScriptedDialogs{};
+
+        EXPECT_GE(generatorAtTheBox, 0) << c.box << " never showed";
+        EXPECT_EQ(random_.calls, generatorAtTheBox) << c.box << ": no reading is drawn after the close";
+        EXPECT_EQ(exits_, std::vector<int>{0}) << c.box;
+        EXPECT_TRUE(DisplaySetBack()) << c.box;
+    }
+}
+
+// Qt ends the process itself, with exit(1), when its X connection is cut (a window manager's
+// force-quit): the display is still set back on the way out.
+struct AnnouncingDisplay final : FakeDisplay {
+    long ChangeDisplaySettings(const platform::DisplayModeRecord& record, std::uint32_t flags) override {
+        std::fprintf(stderr, "asked %ux%u\n", record.dmPelsWidth, record.dmPelsHeight);
+        return FakeDisplay::ChangeDisplaySettings(record, flags);
+    }
+};
+
+TEST_F(ProgrammeTest, ExitOfTheProcessWhileSwitchedSetsTheDisplayBack) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto run = [this] {
+        EcritBaseFixture(folder_.path());
+        AnnouncingDisplay display;
+        startup::Programme programme(
+            startup::Plateforme{display, help_, dialogs_, random_, folder_.path(), [](int) {}});
+        programme.Démarre();
+        programme.Splash()->CommandStart->click();
+        std::exit(1);
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), "asked 800x600\nasked 1024x768\n$");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The message boxes: the real QMessageBox boxes have the buttons, default, title and no icon
 // the program relies on; the scripted boxes record every call and answer from their script.
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -9,7 +10,9 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
+#include "platform/dialogs/BlockedCloseFilter.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 
@@ -127,6 +130,61 @@ TEST(QtDialogs, BoxWithoutOwnerLiesInTheMiddleOfItsScreen) {
         EXPECT_LE((seen.middle - seen.screenMiddle).manhattanLength(), 2)
             << seen.middle.x() << "," << seen.middle.y() << " for " << text.size() << " characters";
     }
+}
+
+// A window that counts the closes it is sent.
+struct ClosingWindow final : QWidget {
+    int closes = 0;
+    void closeEvent(QCloseEvent* event) override {
+        ++closes;
+        event->accept();
+    }
+};
+
+// A window manager's close request for `window`, as the X server hands it to the program.
+bool CloseRequest(platform::BlockedCloseFilter& filter, WId window, std::uint32_t protocol) {
+    constexpr std::uint32_t kProtocols = 301;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window);
+    event.type = kProtocols;
+    event.data.data32[0] = protocol;
+    qintptr result = 0;
+    return filter.nativeEventFilter("xcb_generic_event_t", &event, &result);
+}
+
+TEST(BlockedCloseFilter, CloseForAWindowUnderABoxClosesTheBoxThenTheWindow) {
+    constexpr std::uint32_t kDeleteWindow = 302, kTakeFocus = 303;
+    platform::BlockedCloseFilter filter(301, kDeleteWindow);
+    ClosingWindow window;
+    window.show();
+    EXPECT_FALSE(CloseRequest(filter, window.winId(), kDeleteWindow)) << "without a box, Qt closes the window itself";
+
+    bool otherProtocol = true, forTheBox = true, forTheWindow = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        otherProtocol = CloseRequest(filter, window.winId(), kTakeFocus);
+        forTheBox = CloseRequest(filter, box->winId(), kDeleteWindow);  // the box's own close is Qt's
+        EXPECT_EQ(window.closes, 0);
+        forTheWindow = CloseRequest(filter, window.winId(), kDeleteWindow);
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (QWidget* open = QApplication::activeModalWidget()) open->close();
+    });
+    watchdog.start(10000);
+    platform::QtDialogs dialogs;
+    const bool yes = dialogs.Question("T", "Quit ?");
+
+    EXPECT_FALSE(otherProtocol);
+    EXPECT_FALSE(forTheBox);
+    EXPECT_TRUE(forTheWindow);
+    EXPECT_FALSE(yes) << "the box closes as its Escape would";
+    EXPECT_EQ(window.closes, 1);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST(ScriptedDialogs, RecordsEveryBoxAndAnswersInScriptOrder) {
