@@ -70,6 +70,12 @@ void Programme::TermineProgramme() {
 }
 
 void Programme::FinDemandéeParLeSystème() {
+    // While the fatal error's message is open the display is already set back: the run ends
+    // at once, as failed, instead of waiting for a user who may never come.
+    if (enÉchec_) {
+        plateforme_.termine(1);
+        return;
+    }
     if (terminé_) return;
     // The main window's unload sets the display back and ends the run; before it exists,
     // nothing has been switched.
@@ -80,12 +86,14 @@ void Programme::FinDemandéeParLeSystème() {
 void Programme::ÉchecFatal(const std::string& message) {
     if (terminé_) return;
     terminé_ = true;
-    // Nothing of the failed window stays on screen behind the message.
+    enÉchec_ = true;
+    // Nothing of the failed window stays on screen behind the message, and the message comes
+    // up on the user's own screen, centred, not on the 800 x 600 one.
     if (principale_) principale_->hide();
     if (splash_) splash_->hide();
+    RestaureRésolution();
     const std::string titre = état_.TitreApplication.empty() ? std::string("Mirovaline") : état_.TitreApplication;
     plateforme_.dialogues.Notice(QString::fromStdString(titre), QString::fromStdString(message));
-    RestaureRésolution();
     plateforme_.termine(1);
 }
 

@@ -41,11 +41,12 @@ public:
     // Opens the start-up window; closing it opens the main window.
     void Démarre();
 
-    // A failure that nothing handled: one message naming it, the display set back, exit 1.
+    // A failure that nothing handled: the display set back, one message naming it, exit 1.
     void ÉchecFatal(const std::string& message);
 
     // The system ends the program (a termination signal): as when it closes the main window,
-    // nothing is asked, the display is set back and the run ends.
+    // nothing is asked, the display is set back and the run ends; during the message of a
+    // fatal error, it ends at once with exit 1.
     void FinDemandéeParLeSystème();
 
     // ServicesSysteme. Once the display is switched, an exit of the process that bypasses the
@@ -67,6 +68,7 @@ private:
     Resolution résolution_;
     bool affichageMesuré_ = false;
     bool terminé_ = false;
+    bool enÉchec_ = false;
     std::unique_ptr<frmSplash> splash_;
     std::unique_ptr<Mirvale> principale_;
 };

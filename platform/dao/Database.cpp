@@ -93,9 +93,14 @@ Database DBEngine::OpenDatabase(const std::string& name) {
     const std::string fileName = path.string();
 
     std::error_code error;
-    if (!fs::is_regular_file(path, error)) {
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::is_regular_file(status)) {
         const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::current_path(error);
-        throw DaoError(fileName + ": no such file in " + folder.string());
+        // Only a plain file is opened: a folder or a pipe of that name is named for what it is.
+        const char* what = !fs::exists(status)        ? ": no such file in "
+                           : fs::is_directory(status) ? ": is a folder, not a file, in "
+                                                      : ": is not a plain file, in ";
+        throw DaoError(fileName + what + folder.string());
     }
 
     sqlite3* handle = nullptr;

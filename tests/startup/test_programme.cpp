@@ -248,6 +248,72 @@ TEST_F(ProgrammeTest, SystemCloseDuringABoxEndsTheRunThere) {
     }
 }
 
+// A fatal error sets the display back before its message, so that the message stands in the
+// middle of the user's own screen; the message names the fault.
+TEST_F(ProgrammeTest, FatalMessageComesUpOnTheScreenAlreadySetBack) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> prepare;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"no database", [](const QString&) {}, "bdvel.db: no such file in "},
+        {"a folder", [](const QString& folder) { QDir(folder).mkdir("bdvel.db"); }, "bdvel.db: is a folder, not a file, in "},
+        {"a text file",
+         [](const QString& folder) {
+             QFile text(folder + "/bdvel.db");
+             ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+             text.write("Phrase\nLe Bateleur\n");
+         },
+         "bdvel.db: is not a database file"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        folder_.swap(folder);
+        c.prepare(folder_.path());
+        display_.changes.clear();
+        exits_.clear();
+        programme_.reset();
+        dialogs_ = platform::ScriptedDialogs{};
+        bool setBackFirst = false;
+        dialogs_.OnEveryBox([&](const platform::ScriptedDialogs::Call&) { setBackFirst = DisplaySetBack(); });
+        Start();
+        programme_->Splash()->CommandStart->click();
+
+        ASSERT_EQ(dialogs_.calls().size(), 1u) << c.name;
+        EXPECT_TRUE(dialogs_.calls()[0].text.startsWith(c.says)) << c.name << ": " << dialogs_.calls()[0].text.toStdString();
+        EXPECT_TRUE(setBackFirst) << c.name;
+        EXPECT_EQ(display_.changes.size(), 2u) << c.name << ": switched at load, set back once";
+        EXPECT_EQ(exits_, std::vector<int>{1}) << c.name;
+        dialogs_.OnEveryBox(nullptr);
+    }
+}
+
+// While the fatal message is open, a termination signal ends the run at once, as failed: a
+// supervisor's SIGTERM is not left waiting for a user who may never come.
+TEST_F(ProgrammeTest, TerminationSignalDuringTheFatalMessageEndsAtOnceAsFailed) {
+    for (const int signal : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
+        display_.changes.clear();
+        exits_.clear();
+        programme_.reset();
+        dialogs_ = platform::ScriptedDialogs{};
+        Start();  // no database
+        startup::SignauxDArrêt signaux([this](int) { programme_->FinDemandéeParLeSystème(); });
+        std::vector<int> exitsWhileOpen;
+        dialogs_.OnEveryBox([&](const platform::ScriptedDialogs::Call&) {
+            std::raise(signal);
+            WaitForTheEnd();
+            exitsWhileOpen = exits_;
+        });
+        programme_->Splash()->CommandStart->click();
+        dialogs_.OnEveryBox(nullptr);
+
+        EXPECT_EQ(exitsWhileOpen, std::vector<int>{1}) << signal;
+        EXPECT_TRUE(DisplaySetBack()) << signal;
+        EXPECT_EQ(display_.changes.size(), 2u) << signal;
+    }
+}
+
 // Qt ends the process itself, with exit(1), when its X connection is cut (a window manager's
 // force-quit): the display is still set back on the way out.
 struct AnnouncingDisplay final : FakeDisplay {
