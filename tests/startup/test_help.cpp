@@ -1,4 +1,13 @@
-// Every click on help makes the same call with the same four arguments.
+// Every click on help makes the same call with the same four arguments; the desktop's viewer
+// opens the file, or shows what a help viewer shows when the file is not there or nothing on
+// the desktop opens it.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -20,9 +29,100 @@ TEST(AfficheAide, EachCallOpensTheHelpFileAtItsContents) {
     }
 }
 
-TEST(DesktopHelpViewer, MissingFileIsReportedNotFatal) {
-    platform::DesktopHelpViewer viewer;
-    EXPECT_FALSE(viewer.WinHelp(0, "no-such-help-file.hlp", platform::HELP_CONTENTS, 0));
+std::vector<QMessageBox*> OpenNotices() {
+    std::vector<QMessageBox*> notices;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) notices.push_back(box);
+    return notices;
+}
+
+// A help folder made current for the test, with an owner window for the viewer's notice.
+class DesktopHelpViewerTest : public ::testing::Test {
+protected:
+    DesktopHelpViewerTest() : previous_(QDir::currentPath()) {
+        QDir::setCurrent(folder_.path());
+        owner_.show();
+    }
+    ~DesktopHelpViewerTest() override {
+        for (QMessageBox* notice : OpenNotices()) delete notice;
+        QDir::setCurrent(previous_);
+    }
+
+    void PutHelpFile() {
+        QFile file(folder_.filePath("Mirvale.hlp"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("?_\x03\x00", 4);
+    }
+
+    // Runs the opener to its end, as the event loop would.
+    static void Settle(const platform::DesktopHelpViewer& viewer) {
+        QElapsedTimer clock;
+        clock.start();
+        while (viewer.Opening() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_FALSE(viewer.Opening()) << "the opener never ended";
+        QCoreApplication::processEvents();
+    }
+
+    std::uintptr_t Owner() { return static_cast<std::uintptr_t>(owner_.winId()); }
+
+    QTemporaryDir folder_;
+    QString previous_;
+    QWidget owner_;
+};
+
+struct HelpCase {
+    const char* name;
+    bool fileThere;
+    const char* opener;
+    const char* notice;  // "" for none; %1 stands for the folder
+};
+
+class DesktopHelpViewerCases : public DesktopHelpViewerTest, public ::testing::WithParamInterface<HelpCase> {};
+
+TEST_P(DesktopHelpViewerCases, OpensOrSaysWhyNot) {
+    const HelpCase& c = GetParam();
+    if (c.fileThere) PutHelpFile();
+    platform::DesktopHelpViewer viewer(QString::fromUtf8(c.opener));
+    viewer.WinHelp(Owner(), "Mirvale.hlp", platform::HELP_CONTENTS, 0);
+    Settle(viewer);
+
+    const std::vector<QMessageBox*> notices = OpenNotices();
+    if (*c.notice == '\0') {
+        EXPECT_TRUE(notices.empty());
+        return;
+    }
+    ASSERT_EQ(notices.size(), 1u);
+    const QMessageBox& notice = *notices[0];
+    EXPECT_EQ(notice.text(), QString::fromUtf8(c.notice).arg(QDir::toNativeSeparators(folder_.path())));
+    EXPECT_EQ(notice.windowTitle(), "Help");
+    EXPECT_EQ(notice.standardButtons(), QMessageBox::Ok);
+    EXPECT_EQ(notice.icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(notice.parentWidget(), &owner_) << "the notice stays over the window that asked for help";
+    EXPECT_FALSE(notice.isModal()) << "the program goes on while the notice is up";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Viewers, DesktopHelpViewerCases,
+    ::testing::Values(
+        HelpCase{"opened", true, "true", ""},
+        HelpCase{"no_viewer", true, "false", "No program on this desktop can open the help file Mirvale.hlp in the folder\n%1"},
+        HelpCase{"opener_missing", true, "/nonexistent/opener",
+                 "No program on this desktop can open the help file Mirvale.hlp in the folder\n%1"},
+        HelpCase{"file_missing", false, "true", "Cannot find the help file Mirvale.hlp in the folder\n%1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// `touch` would make the file if it were ever run on it.
+TEST_F(DesktopHelpViewerTest, MissingFileIsNeitherOpenedNorMade) {
+    platform::DesktopHelpViewer viewer(QStringLiteral("touch"));
+    EXPECT_FALSE(viewer.WinHelp(Owner(), "Mirvale.hlp", platform::HELP_CONTENTS, 0));
+    Settle(viewer);
+    EXPECT_FALSE(QFile::exists(folder_.filePath("Mirvale.hlp")));
+}
+
+TEST_F(DesktopHelpViewerTest, EveryCallThatFailsHasItsOwnNotice) {
+    platform::DesktopHelpViewer viewer(QStringLiteral("touch"));
+    for (int click = 0; click < 2; ++click) viewer.WinHelp(Owner(), "Mirvale.hlp", platform::HELP_CONTENTS, 0);
+    EXPECT_EQ(OpenNotices().size(), 2u);
 }
 
 }  // namespace

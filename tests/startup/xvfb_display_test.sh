@@ -32,6 +32,14 @@ out_of_taskbar() {
 start_program
 running_at_800x600
 out_of_taskbar || fail "a window of the program is listed in the task bar"
+# Help (bottom bar, right) with no help file beside the program: the viewer's notice comes
+# up in front, takes the keys, and Return closes it.
+help_shown() { local id; id=$(xdotool search --onlyvisible --name '^Help$' 2>/dev/null | head -n1); [ -n "$id" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]; }
+help_gone() { [ -z "$(xdotool search --onlyvisible --name '^Help$' 2>/dev/null)" ]; }
+xdotool mousemove 659 577 click 1
+wait_until 15 help_shown || fail "no help notice came up in front"
+xdotool key Return
+wait_until 15 help_gone || fail "the help notice did not close"
 # Quit (bottom bar, left), then Yes and OK, each the default button of its box.
 xdotool mousemove 25 576 click 1
 answer_box "the quit question"
