@@ -11,6 +11,7 @@
 #include "SignauxDArret.h"
 
 int main(int argc, char** argv) {
+    startup::UnPixelParPixel();
     startup::Application application(argc, argv);
     // The run ends through the main window (or a fatal error), never because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
