@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "platform/controls/SystemColours.h"
+
 namespace startup {
 
 void UnPixelParPixel() {
@@ -12,7 +14,9 @@ void UnPixelParPixel() {
         qunsetenv(échelle);
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    platform::UseClassicSystemColours();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

@@ -1,6 +1,7 @@
 #pragma once
-// The Qt application object: an error that escapes an event handler is not allowed to
-// unwind through the event loop; it becomes the program's fatal error.
+// The Qt application object, in the classic system colours. An error that escapes an event
+// handler is not allowed to unwind through the event loop; it becomes the program's fatal
+// error.
 
 #include <QApplication>
 #include <functional>
