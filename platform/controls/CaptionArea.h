@@ -39,20 +39,18 @@ inline QRect CaptionArea(QSize panelSize, const PanelLook& look) {
     return QRect(QPoint(0, 0), panelSize).adjusted(frame, frame + 1, -frame, -frame - 1);
 }
 
-// True when the text, wrapped and centred in the caption area, is shown whole: no line is
-// wider than the area, and the lines together are no taller than it. A single line only
-// needs its letters to stand on the face: a title set in a large font in a thin band (a
-// 19-pixel font in a 20-pixel panel) is whole when its ink fits, though its line spacing
-// would not.
+// True when the text, wrapped and centred in the caption area, is shown whole. Text that
+// needs several lines must have no line wider than the area and the lines together no taller
+// than it. Text on a single line only needs its letters to stand on the face: a title set in
+// a large font in a thin band (a 19-pixel font in a 20-pixel panel) is whole when its ink
+// fits, though its line spacing would not.
 inline bool CaptionFits(const QString& text, const QFont& font, QSize panelSize, const PanelLook& look) {
     const QRect area = CaptionArea(panelSize, look);
     const QFontMetrics metrics(font);
+    const bool oneLine = !text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) <= area.width();
+    if (oneLine) return metrics.tightBoundingRect(text).height() <= panelSize.height() - 2 * FrameThickness(look);
     const QRect needed = metrics.boundingRect(area, kCaptionFlags, text);
-    if (needed.width() > area.width()) return false;
-    if (needed.height() <= area.height()) return true;
-    const bool oneLine = needed.height() <= metrics.lineSpacing();
-    const int faceHeight = panelSize.height() - 2 * FrameThickness(look);
-    return oneLine && metrics.tightBoundingRect(text).height() <= faceHeight;
+    return needed.width() <= area.width() && needed.height() <= area.height();
 }
 
 }  // namespace platform
