@@ -137,6 +137,10 @@ void Mirvale::AfficheFenêtre() {
     }
     platform::KeepOutOfTaskbar(*this);
     show();
+    // Qt shows tooltips only over the active window: the board takes the focus as it appears,
+    // so the buttons' tooltips come up at once, not after a first click somewhere on it.
+    raise();
+    activateWindow();
 }
 
 void Mirvale::closeEvent(QCloseEvent* event) {

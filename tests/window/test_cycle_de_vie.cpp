@@ -85,6 +85,12 @@ TEST(DateCourte, TwoDigitsEachInTheLocalesOrderAndFittingTheBar) {
     EXPECT_EQ(DateCourte(QDate(2005, 1, 1), QLocale(QStringLiteral("en_US"))), QStringLiteral("01/01/05"));
 }
 
+// Tooltips come up only over the active window: the board is active as soon as it shows.
+TEST_F(FenetreTest, WindowIsActiveOnceShownSoItsTooltipsComeUpAtOnce) {
+    Mirvale& f = FenetreChargee();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f, 1000));
+}
+
 TEST_F(FenetreTest, WindowIsBorderlessAndCoversTheScreen) {
     Mirvale& f = FenetreChargee();
     EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
