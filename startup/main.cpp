@@ -3,7 +3,6 @@
 
 #include "Application.h"
 #include "Artwork.h"
-#include "BundledFonts.h"
 #include "ClockRandomSource.h"
 #include "Dialogs.h"
 #include "HelpViewer.h"
@@ -15,7 +14,6 @@ int main(int argc, char** argv) {
     startup::Application application(argc, argv);
     // The run ends through the main window (or a fatal error), never because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
-    platform::InstallBundledFonts();
     InitArtwork();
 
     const std::unique_ptr<platform::DisplaySettings> affichage = platform::OpenSystemDisplay();
