@@ -12,8 +12,8 @@ from woodcut import (PALETTE, INK, OUTER, INNER, svg, bezier, path_pts, ellipse,
 
 FINE = 0.5       # the finest carved line: eyes, brows, fingers, small ornament
 # Hatching as it reads at 1:1: thinner or closer cuts melt into a grey tint on a 90 x 180 face.
-CUT = 0.5
-CUT_GAP = 2.0
+CUT = 0.6
+CUT_GAP = 2.3
 
 TOP, BOTTOM = 12, 168   # the painted field between the two white bands
 
@@ -133,8 +133,6 @@ def head(cx, cy, h=12.0, look=-1, turned=0.5, beard=None, mouth=True, old=False)
     if mouth:
         my = cy + h * 0.30
         out += line([(fx - look * w * 0.14, my), (fx + look * w * 0.12, my - 0.2)], FINE + 0.1)
-    if old:
-        out += line([(e_near - look * w * 0.08, ey + h * 0.1), (e_near + look * w * 0.05, ey + h * 0.14)], 0.4)
     anchors = {'top': (cx, top), 'bot': (fx, bot), 'near': (near, cy), 'far': (far, cy), 'w': w, 'h': h,
                'chin': (fx, bot), 'mouth': (fx, cy + h * 0.3), 'face_x': fx}
     if beard:

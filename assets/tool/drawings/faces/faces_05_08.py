@@ -28,14 +28,20 @@ def tiara(cx, base, w=15, tier=4.6, cross=True):
     return out
 
 
-def glove(x, y, r=2.4, fingers=-90, blessing=False):
-    """A white glove with a little cross on its back; a blessing hand raises two fingers."""
-    out = ''
+def glove(x, y, blessing=False):
+    """A white glove marked with a small red cross: a fist closed round a staff, or the hand
+    raised in blessing with two fingers up and the thumb out."""
     if blessing:
-        for dx in (-0.7, 0.7):
-            out += line([(x + dx, y - r * 0.4), (x + dx * 1.2, y - r * 1.9)], 1.6) + line([(x + dx, y - r * 0.4), (x + dx * 1.2, y - r * 1.9)], 0.6, PALETTE['white'])
-    out += shape(ellipse(x, y, r, r * 0.9, 16), 'white', INNER)
-    out += lines([[(x - 0.9, y), (x + 0.9, y)], [(x, y - 0.9), (x, y + 0.9)]], 0.5, PALETTE['red'])
+        pts = [(x - 2.3, y + 2.8), (x + 2.3, y + 2.8), (x + 2.5, y - 0.6), (x + 1.5, y - 1.1), (x + 1.5, y - 5), (x + 0.2, y - 5.9),
+               (x - 1.1, y - 5), (x - 1.1, y - 1.4), (x - 2.1, y - 1.2), (x - 3.5, y - 3.0), (x - 4.1, y - 2.1), (x - 2.7, y + 0.4)]
+        out = shape(pts, 'white', INNER)
+        out += lines([[(x + 0.2, y - 5.3), (x + 0.2, y - 1.6)], [(x + 1.5, y - 0.4), (x + 2.4, y - 0.4)]], 0.4)
+    else:
+        pts = path_pts((x - 2.6, y - 2), (x + 2.6, y - 2.3), ((x + 3.4, y - 1), (x + 3.4, y + 1.5), (x + 2.6, y + 2.6)), (x - 2.6, y + 2.4),
+                       ((x - 3.2, y + 1), (x - 3.2, y - 1), (x - 2.6, y - 2)))
+        out = shape(pts, 'white', INNER)
+        out += lines([[(x + 1.2, y - 2.1), (x + 1.4, y + 2.5)], [(x + 2.4, y - 1.8), (x + 2.6, y + 2)]], 0.4)
+    out += lines([[(x - 1.1, y + 1), (x + 0.7, y + 1)], [(x - 0.2, y + 0.1), (x - 0.2, y + 1.9)]], 0.5, PALETTE['red'])
     return out
 
 
@@ -85,12 +91,11 @@ def pope():
     for y, half in ((22, 3.2), (26.5, 4.4), (31, 5.6)):
         b += line([(28.5 - half, y), (28.5 + half, y)], 2.6) + line([(28.5 - half, y), (28.5 + half, y)], 1.2, PALETTE['yellow'])
     b += line([(28.5, 18), (28.5, 31)], 2.6) + line([(28.5, 18.3), (28.5, 31)], 1.2, PALETTE['yellow'])
-    b += shape([(32, 62), (38, 64), (33.5, 82), (29, 84), (27, 80)], 'red') + glove(29.2, 84.5, 2.6)
-    b += line([(28.5, 82.8), (28.5, 86.4)], 2.6) + line([(28.5, 82.4), (28.5, 86.8)], 1.2, PALETTE['yellow'])
+    b += shape([(32, 62), (38, 64), (33.5, 82), (29, 84), (27, 80)], 'red') + glove(29.4, 84.8)
     # the blessing hand raised before his breast
     b += shape([(51, 62), (58, 66), (62, 79), (58.5, 81), (53, 70)], 'red')
     b += shade([(55, 67), (57.6, 66.5), (61.6, 78.8), (59, 80)], 60, gap=1.7)
-    b += glove(60.5, 77, 2.5, blessing=True)
+    b += glove(60.2, 77.5, blessing=True)
     # the morse clasping the cope, the head with its beard and the tiara
     b += shape(path_pts((39.5, 53.5), ((42, 57), (48, 57), (50.5, 53.5)), (51.5, 55.5), ((48, 60), (42, 60), (38.5, 55.5))), 'yellow', INNER)
     face, _ = head(45, 43.5, 13, look=-1, turned=0.15, beard='white', old=True)
@@ -285,15 +290,16 @@ def chariot():
     b += crown(45, 41.3, 13, 7, points=5)
     # the chariot box with its shield, the wheels at its sides
     b += wheel_edge_on(12, 124, 5.5, 14) + wheel_edge_on(78, 124, 5.5, 14)
-    b += shape([(17, 88), (73, 88), (72, 118), (18, 118)], 'flesh')
+    b += shape([(17, 88), (73, 88), (72, 114), (18, 114)], 'flesh')
     b += shape(rect(16, 86, 58, 4), 'yellow', INNER)
-    b += shade([(66, 90), (72.7, 90), (71.8, 117.5), (66, 117.5)], 90, gap=1.8)
-    b += folds([[(20, 92), (20, 115)], [(70, 92), (70, 115)]], FINE)
-    sh = path_pts((37, 93), (53, 93), ((53, 104), (49, 110), (45, 112)), ((41, 110), (37, 104), (37, 93)))
-    b += shape(sh, 'red') + lines([[(45, 95), (45, 109)], [(39.5, 99), (50.5, 99)]], 1.8) + lines([[(45, 95), (45, 109)], [(39.5, 99), (50.5, 99)]], 0.8, PALETTE['yellow'])
+    b += shade([(66, 90), (72.7, 90), (71.9, 113.5), (66, 113.5)], 90, gap=1.8)
+    b += folds([[(20, 92), (20, 111)], [(70, 92), (70, 111)]], FINE)
+    sh = path_pts((37, 91.5), (53, 91.5), ((53, 102), (49, 107.5), (45, 109.5)), ((41, 107.5), (37, 102), (37, 91.5)))
+    cross = [[(45, 93.5), (45, 107)], [(39.5, 97.5), (50.5, 97.5)]]
+    b += shape(sh, 'red') + lines(cross, 1.8) + lines(cross, 0.8, PALETTE['yellow'])
     # the two horses, blue and red, heads turned away from each other; no reins
-    b += horse(32, 110, 'blue', -1, k=1.25)
-    b += horse(58, 110, 'red', 1, k=1.25)
+    b += horse(30.5, 118, 'blue', -1, k=1.1)
+    b += horse(59.5, 118, 'red', 1, k=1.1)
     return b
 
 
