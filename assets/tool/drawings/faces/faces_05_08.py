@@ -141,10 +141,10 @@ def cupid(cx, cy, k=1.0):
     out += dots(at([(-1.2, -6), (1.2, -6)]), 0.45) + line(at([(-0.7, -4.3), (0.7, -4.3)]), 0.4)
     # the bow held flat under him, its string drawn up to his breast, the arrow pointing down
     bow = at(bezier((-6.5, 4.5), (-4, 10), (4, 10), (6.5, 4.5), 10))
-    out += line(bow, 1.9) + line(bow, 0.8, PALETTE['yellow'])
+    out += line(bow, 2.3) + line(bow, 1.1, PALETTE['yellow'])
     out += line(at([(-6.5, 4.5), (0, 1.5), (6.5, 4.5)]), 0.4)
-    out += line(at([(0, 1.5), (0, 16)]), 0.9)
-    out += shape(at([(-1.6, 14.5), (1.6, 14.5), (0, 18)]), 'black', 0.3)
+    out += line(at([(0, 1.5), (0, 15)]), 1.1)
+    out += shape(at([(-1.9, 14), (1.9, 14), (0, 18.5)]), 'black', 0.3)
     out += hand(*at([(-2.6, 7.9)])[0], 1.3 * k, fingers=0, width=0.5) + hand(*at([(0, 1.6)])[0], 1.2 * k, fingers=90, width=0.5)
     return out
 
@@ -326,15 +326,15 @@ def justice():
     b += folds([[(33, 103), (36, 112), (33, 128)], [(42, 103), (45, 111), (41, 122)], [(52, 103), (54, 109), (51, 117)], [(60, 104), (61.5, 110), (60, 115)]])
     b += shape(path_pts((41, 149.5), ((41, 146.5), (46, 146.5), (46, 149.5))), 'yellow', INNER) + shape(path_pts((51, 149.5), ((51, 146.5), (56, 146.5), (56, 149.5))), 'yellow', INNER)
     b += folds([[(40, 62), (39, 92)], [(45, 64), (45, 92)]])
-    b += shape(rect(35, 77, 20, 3), 'yellow', INNER)
+    b += shape(rect(35.2, 70.5, 19.6, 3), 'yellow', INNER)
     # the scales hanging from her left hand
-    b += shape([(54, 60), (60, 66), (63, 80), (60, 82), (57, 72), (53, 66)], 'red')
-    beam = [(53, 90), (75, 90)]
-    b += line([(64, 82), (64, 90)], 0.6) + line(beam, 2.2) + line(beam, 0.9, PALETTE['yellow'])
-    for x in (54.5, 73.5):
-        b += lines([[(x, 90), (x - 3.5, 99)], [(x, 90), (x + 3.5, 99)]], 0.45)
-        b += shape(path_pts((x - 4.5, 99), (x + 4.5, 99), ((x + 3.5, 102.5), (x - 3.5, 102.5), (x - 4.5, 99))), 'yellow', INNER)
-    b += hand(62.5, 83, 2.2, fingers=90)
+    b += shape([(54, 60), (60, 65), (64.5, 73.5), (61.5, 76.5), (57, 70), (53, 66)], 'red')
+    beam = [(52.5, 84), (73.5, 84)]
+    b += line([(63, 77), (63, 84)], 0.6) + line(beam, 2.2) + line(beam, 0.9, PALETTE['yellow'])
+    for x in (53.5, 72.5):
+        b += lines([[(x, 84), (x - 3.5, 92.5)], [(x, 84), (x + 3.5, 92.5)]], 0.55)
+        b += shape(path_pts((x - 4.5, 92.5), (x + 4.5, 92.5), ((x + 3.5, 96), (x - 3.5, 96), (x - 4.5, 92.5))), 'yellow', INNER)
+    b += hand(63, 77.5, 2.2, fingers=90)
     # the sword held upright in her right hand
     b += shape([(36, 60), (31, 67), (29, 80), (32.5, 82), (35, 72), (38, 65)], 'red')
     b += shade([(29.8, 79), (31.5, 68), (34, 66), (34.6, 72), (32.5, 81)], 30, gap=1.7)
