@@ -37,12 +37,6 @@ def move(pts, dx=0.0, dy=0.0, s=1.0, ox=0.0, oy=0.0):
     return [(ox + (x - ox) * s + dx, oy + (y - oy) * s + dy) for x, y in pts]
 
 
-def turn(pts, degrees, ox, oy):
-    a = math.radians(degrees)
-    c, s = math.cos(a), math.sin(a)
-    return [(ox + (x - ox) * c - (y - oy) * s, oy + (x - ox) * s + (y - oy) * c) for x, y in pts]
-
-
 def flip(pts, axis_x):
     """Mirror image about x = axis_x, keeping the point order (open lines stay open lines)."""
     return [(2 * axis_x - x, y) for x, y in pts]
@@ -218,15 +212,6 @@ def crown(cx, base_y, w, h, points=5, colour='yellow', jewels=True):
         out += dots([(x0 + w * (i + 0.5) / (points - 1), base_y - band_h / 2) for i in range(points - 1)], 0.55,
                     PALETTE['red'])
     out += dots([(x0 + w * i / (points - 1), base_y - h) for i in range(points)], 0.5)
-    return out
-
-
-def sceptre(x0, y0, x1, y1, knob=2.0, cross=False):
-    """A golden staff from (x0, y0) (the lower end) to a knob at (x1, y1)."""
-    out = line([(x0, y0), (x1, y1)], 2.2) + line([(x0, y0), (x1, y1)], 1.0, PALETTE['yellow'])
-    out += shape(ellipse(x1, y1, knob, knob, 16), 'yellow', INNER)
-    if cross:
-        out += lines([[(x1, y1 - knob), (x1, y1 - knob - 3.2)], [(x1 - 1.4, y1 - knob - 2.0), (x1 + 1.4, y1 - knob - 2.0)]], 1.0)
     return out
 
 
