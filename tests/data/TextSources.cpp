@@ -1,5 +1,6 @@
 #include "TextSources.h"
 
+#include "SourceError.h"
 #include "Sources.h"
 
 namespace bdvel_test {
@@ -52,6 +53,15 @@ std::vector<Sentence> PairSentences() {
 
 std::vector<Sentence> SentencesOf(Group group) {
     return group == Group::ArcanaAndThemes ? ArcanumAndThemeSentences() : PairSentences();
+}
+
+std::vector<Sentence> SentencesOrFault(Group group, std::string& fault) {
+    try {
+        return SentencesOf(group);
+    } catch (const bdvel::SourceError& error) {
+        fault = error.what();
+        return {};
+    }
 }
 
 std::string GroupName(Group group) { return group == Group::ArcanaAndThemes ? "ArcanaAndThemes" : "Pairs"; }

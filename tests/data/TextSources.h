@@ -29,6 +29,8 @@ std::vector<Sentence> PairSentences();
 // The two groups by name, for parameterised tests.
 enum class Group { ArcanaAndThemes, Pairs };
 std::vector<Sentence> SentencesOf(Group group);
+// The same, with a broken source reported in `fault` (and no sentence) instead of thrown.
+std::vector<Sentence> SentencesOrFault(Group group, std::string& fault);
 std::string GroupName(Group group);
 
 // Names the group in test listings instead of dumping its bytes.

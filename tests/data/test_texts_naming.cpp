@@ -30,15 +30,6 @@ TEST(ArcanaNamedIn, FindsTitlesAndAliasesAsCardNamesOnly) {
     for (const auto& [text, named] : cases) EXPECT_EQ(bdvel_test::ArcanaNamedIn(text), named) << text;
 }
 
-std::vector<bdvel_test::Sentence> LoadOrFail(Group group, std::string& fault) {
-    try {
-        return bdvel_test::SentencesOf(group);
-    } catch (const bdvel::SourceError& error) {
-        fault = error.what();
-        return {};
-    }
-}
-
 std::string Names(const std::set<int>& arcana) {
     std::string out;
     for (int a : arcana) out += (out.empty() ? "" : ", ") + std::to_string(a);
@@ -52,7 +43,7 @@ class Naming : public ::testing::TestWithParam<Group> {};
 // is not there. Theme sentences are shown beside cards they cannot know, so name none.
 TEST_P(Naming, EverySentenceNamesOnlyTheCardsBesideIt) {
     std::string fault;
-    const auto sentences = LoadOrFail(GetParam(), fault);
+    const auto sentences = bdvel_test::SentencesOrFault(GetParam(), fault);
     ASSERT_TRUE(fault.empty()) << fault;
     for (const bdvel_test::Sentence& s : sentences) {
         std::set<int> stray;
@@ -67,7 +58,7 @@ TEST_P(Naming, EverySentenceNamesOnlyTheCardsBesideIt) {
 // called Death, the Chariot has no reins and the Devil's figures wear cords, not chains.
 TEST_P(Naming, NoSentenceSaysWhatTheCardsDoNotShow) {
     std::string fault;
-    const auto sentences = LoadOrFail(GetParam(), fault);
+    const auto sentences = bdvel_test::SentencesOrFault(GetParam(), fault);
     ASSERT_TRUE(fault.empty()) << fault;
     const std::regex misleading(R"(\b(death|dead|dying|reins|chains?|chained)\b)", std::regex::icase);
     for (const bdvel_test::Sentence& s : sentences) {
@@ -101,7 +92,7 @@ TEST(LoveSentences, GiveawaysOfAnAssumedPartnerAreCaught) {
 
 TEST(LoveSentences, ReadRightForSingleAndPartneredReadersAlike) {
     std::string fault;
-    const auto sentences = LoadOrFail(Group::ArcanaAndThemes, fault);
+    const auto sentences = bdvel_test::SentencesOrFault(Group::ArcanaAndThemes, fault);
     ASSERT_TRUE(fault.empty()) << fault;
     int love = 0;
     for (const bdvel_test::Sentence& s : sentences) {

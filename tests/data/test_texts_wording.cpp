@@ -13,15 +13,6 @@ namespace {
 
 using bdvel_test::Group;
 
-std::vector<bdvel_test::Sentence> LoadOrFail(Group group, std::string& fault) {
-    try {
-        return bdvel_test::SentencesOf(group);
-    } catch (const bdvel::SourceError& error) {
-        fault = error.what();
-        return {};
-    }
-}
-
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -62,7 +53,7 @@ class Wording : public ::testing::TestWithParam<Group> {};
 
 TEST_P(Wording, NoSentenceHoldsATemplateArtefact) {
     std::string fault;
-    const auto sentences = LoadOrFail(GetParam(), fault);
+    const auto sentences = bdvel_test::SentencesOrFault(GetParam(), fault);
     ASSERT_TRUE(fault.empty()) << fault;
     for (const bdvel_test::Sentence& s : sentences) {
         const std::string artefact = TemplateArtefact(s.text);
@@ -73,7 +64,7 @@ TEST_P(Wording, NoSentenceHoldsATemplateArtefact) {
 
 TEST_P(Wording, NoTwoSentencesOfOneKindAreEqual) {
     std::string fault;
-    const auto sentences = LoadOrFail(GetParam(), fault);
+    const auto sentences = bdvel_test::SentencesOrFault(GetParam(), fault);
     ASSERT_TRUE(fault.empty()) << fault;
     std::map<std::pair<bdvel_test::Kind, std::string>, std::string> first;
     for (const bdvel_test::Sentence& s : sentences) {
