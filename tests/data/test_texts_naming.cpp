@@ -2,7 +2,6 @@
 // cards, and it must not contradict what the reader sees on them or assume what the
 // program cannot know (that the reader has a partner).
 #include "ArcanumNames.h"
-#include "SourceError.h"
 #include "TextSources.h"
 
 #include <gtest/gtest.h>

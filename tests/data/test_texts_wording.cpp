@@ -1,6 +1,5 @@
 // The sentences are read by people: none may repeat another of its kind, and none may
 // carry the marks of a template or an unfinished draft.
-#include "SourceError.h"
 #include "TextSources.h"
 
 #include <gtest/gtest.h>
