@@ -152,9 +152,10 @@ def face_13():
     b += foot(41, 177, 11, look=1, rot=-10)
 
     # the skeleton's far limbs, in shadow
-    b += bone((33, 104), (24, 127), 5.4, shade=True)
-    b += bone((24, 127), (16, 146), 4.6, shade=True)
-    b += shape(path_pts((12, 145), (19, 144), (28, 148), (28.5, 151), (12, 151)), 'flesh', INNER)
+    b += bone((33, 104), (21, 125), 5.4, shade=True)
+    b += bone((21, 125), (9, 145), 4.6, shade=True)
+    b += shape(path_pts((5, 144.5), (12, 144), (21, 148), (21.5, 151), (5, 151)), 'flesh', INNER)
+    b += line([(13, 147), (19, 149.3)], FINE)
     b += bone((38, 57), (44, 82), 4.6, shade=True)
     b += bone((44, 82), (65, 88), 4.0, shade=True)
 
@@ -417,7 +418,7 @@ def falling_man(x, y, rot, coat, hose, s=1.0):
     b += hatch(P([(1, -8), (5, -8), (6.5, 10), (1, 10)]), rot + 80, gap=1.9)
     b += shape(P([(-6.5, 6), (6.5, 6), (6.8, 9), (-6.8, 9)]), 'yellow', INNER)
     for sd in (-1, 1):   # arms flung out toward the ground
-        b += shape(P([(sd * 4, -7), (sd * 11, -16), (sd * 12.5, -14), (sd * 6, -3)]), coat, INNER)
+        b += shape(P([(sd * 4, -7.5), (sd * 11, -16.5), (sd * 13, -14), (sd * 6.5, -3)]), hose, OUTER)
         b += hand(*P([(sd * 12.5, -17)])[0], 2.2, rot + sd * -60)
     b += shape(P([(-1.8, -11), (1.8, -11), (1.8, -7), (-1.8, -7)]), 'flesh', INNER)
     hx, hy = P([(0, -16)])[0]

@@ -60,15 +60,15 @@ def face_17():
     b += shape(near, 'flesh', OUTER)
     b += line(curve((22, 121), ((24, 123), (26, 123), (28, 121))), FINE)     # the knee
     b += hatch_in(near, rect(25.5, 128, 4, 20), 70, gap=2.0)
-    torso = path_pts((37, 88), (51, 88), ((53, 98), (51, 106), (52, 114)), ((50, 122), (40, 124), (36, 118)),
-                     ((38, 108), (36, 98), (37, 88)))
+    torso = path_pts((40, 87), (48, 87), ((51, 87.5), (53, 89), (53, 92)), ((52.5, 100), (51, 106), (52, 114)),
+                     ((50, 122), (40, 124), (36, 118)), ((37.5, 108), (35.5, 100), (35.5, 92)), ((35.5, 89), (37.5, 87.5), (40, 87)))
     b += shape(torso, 'flesh', OUTER)
     b += hatch_in(torso, rect(48.5, 88, 8, 40), 75, gap=2.0)
     b += lines([arc(40.5, 96, 3, 2.6, 20, 160, 6), arc(48, 96, 3, 2.6, 20, 160, 6), [(44, 108), (44.4, 109.5)],
                 curve((38, 118), ((41, 120), (45, 120), (48, 118)))], INNER)
     # arms reach out to the two red jugs; one pours into the pool, the other on the earth
-    b += shape(path_pts((38, 89), (31, 96), (23, 103), (25.5, 106.5), (33, 101), (40, 95)), 'flesh', OUTER)
-    b += shape(path_pts((50, 89), (57, 96), (65, 103), (62.5, 106.5), (55, 101), (48, 95)), 'flesh', OUTER)
+    b += shape(path_pts((37, 89), (30.5, 96), (23, 103), (25.5, 106.5), (33, 101), (38.5, 96)), 'flesh', OUTER)
+    b += shape(path_pts((51.5, 89), (57.5, 96), (65, 103), (62.5, 106.5), (55, 101), (50, 96)), 'flesh', OUTER)
     for jx, tilt, sign in ((17, -118, -1), (71, 118, 1)):
         b += vase(jx, 110, 1.2, tilt, 'red', handle=True)
         mouth = place([(0, -7.4)], jx, 110, 1.2, tilt)[0]
@@ -250,10 +250,12 @@ def face_19():
     # the twins: one lays his hand on his brother's neck, the other touches his breast
     b += child(31, 160, 1, 'blue')
     b += child(59, 160, -1, 'blue')
-    b += shape(path_pts((36, 114), (44, 111), (52, 110.5), (52.5, 113.5), (45, 114.5), (38, 118.5)), 'flesh', OUTER)
-    b += hand(53, 112, 2.3, rot=-10)
-    b += shape(path_pts((54, 114), (48, 119), (40.5, 120), (40.5, 117), (46.5, 116), (51.5, 111.5)), 'flesh', OUTER)
-    b += hand(39.5, 118.5, 2.3, rot=180)
+    behind = path_pts((53, 113.5), (46, 119), (39.5, 123), (38.5, 120), (45, 116), (51, 111.5))
+    b += shape(behind, 'flesh', OUTER)
+    b += hatch(behind, 60, gap=1.9)
+    b += hand(37.5, 122, 2.2, rot=200)
+    b += shape(path_pts((36.5, 114.5), (44, 112), (52.5, 110), (53, 113), (45, 115.5), (38.5, 118)), 'flesh', OUTER)
+    b += hand(54.5, 111.2, 2.3, rot=-15)
     return face_svg('XVIIII', 'The Sun', b,
                     'XVIIII The Sun: the sun with its face sheds drops on two children before a wall')
 

@@ -6,9 +6,9 @@ from figures_12_22 import *  # noqa: F401,F403
 
 # ---------- XX The Judgement ----------
 
-def praying(x, foot_y, look, hair_fill, woman):
+def praying(x, foot_y, look, hair_fill, woman, s=1.0):
     """A risen figure, bare, hands joined, turned toward the tomb."""
-    P = lambda pts: place(pts, x, foot_y, 1, 0, flip=look < 0)  # noqa: E731
+    P = lambda pts: place(pts, x, foot_y, s, 0, flip=look < 0)  # noqa: E731
     b = ''
     if woman:   # her long hair falls down her back
         hair = path_pts((-6.5, -62), ((-7, -68), (4, -70), (6, -62)), (1, -56), ((-4, -52), (-8, -46), (-9, -38)), (-7.5, -50))
@@ -29,10 +29,10 @@ def praying(x, foot_y, look, hair_fill, woman):
     # the near arm bent, both hands joined before the breast
     b += shape(P(path_pts((4, -49), (7, -40), (9.5, -43.5), (11, -47), (13, -46), (10, -39), (6, -35.5), (2, -44))), 'flesh', OUTER)
     hx, hy = P([(12, -48)])[0]
-    b += shape(place([(-1.6, 2), (-1.2, -3.5), (0, -5), (1.2, -3.5), (1.6, 2)], hx, hy, 1, 20 * look), 'flesh', 0.6)
+    b += shape(place([(-1.6, 2), (-1.2, -3.5), (0, -5), (1.2, -3.5), (1.6, 2)], hx, hy, s, 20 * look), 'flesh', 0.6)
     b += shape(P(rect(-2, -55, 4, 5)), 'flesh', INNER)
     hx, hy = P([(0.5, -60.5)])[0]
-    b += head(hx, hy, 15, look=look)
+    b += head(hx, hy, 15 * s, look=look)
     b += shape(P(path_pts((-6, -62), ((-5, -69.5), (5, -69.5), (6.5, -63.5)), (2, -65.5), (-2, -64.5))), hair_fill, INNER)
     return b
 
@@ -50,7 +50,7 @@ def face_20():
         ray = [(p0[0] - 1.4 * math.sin(a), p0[1] + 1.4 * math.cos(a)), (45 + 50 * math.cos(a), 36 + 34 * math.sin(a)),
                (p0[0] + 1.4 * math.sin(a), p0[1] - 1.4 * math.cos(a))]
         b += shape(ray, c, 0.6)
-    for (dx, dy), c in zip([(8, 70), (82, 70), (24, 78), (66, 78)], ['yellow', 'red', 'red', 'yellow']):
+    for (dx, dy), c in zip([(6, 62), (84, 62), (26, 76), (64, 76)], ['yellow', 'red', 'red', 'yellow']):
         b += shape(ellipse(dx, dy, 1.6, 2.4, 10), c, 0.6)
 
     # the angel's wings, the cloud he rises from, the angel with his trumpet and banner
@@ -102,8 +102,8 @@ def face_20():
     b += hatch(tomb, 70, gap=2.2)
     b += shape(rect(23, 124, 44, 5), 'green', OUTER)
     b += hatch(rect(23, 124, 44, 5), 0, gap=1.7)
-    b += praying(14, 152, 1, 'yellow', True)
-    b += praying(76, 152, -1, 'blue', False)
+    b += praying(14, 154, 1, 'yellow', True, 1.12)
+    b += praying(76, 154, -1, 'blue', False, 1.12)
     return face_svg('XX', 'The Judgement', b,
                     'XX The Judgement: the angel in the cloud sounds the trumpet; three rise, one of them from the tomb')
 
