@@ -211,20 +211,6 @@ def face_13():
 
 # ---------- XIIII Temperance ----------
 
-def scallops(p0, p1, n, bulge):
-    """Feather ends: n little arcs from p0 to p1, bulging to the left of the way."""
-    (x0, y0), (x1, y1) = p0, p1
-    L = math.hypot(x1 - x0, y1 - y0)
-    nx, ny = (y1 - y0) / L, -(x1 - x0) / L
-    pts = []
-    for i in range(n):
-        for k in range(6):
-            t = (i + k / 6) / n
-            h = math.sin(math.pi * k / 6) * bulge
-            pts.append((x0 + (x1 - x0) * t + nx * h, y0 + (y1 - y0) * t + ny * h))
-    return pts + [p1]
-
-
 def temperance_wing(flip, fill):
     """A wing spread behind the shoulder: long feathers with scalloped ends, rows of coverts, and
     shading next to the body."""
@@ -242,7 +228,7 @@ def temperance_wing(flip, fill):
 
 def face_14():
     b = ''
-    earth = path_pts((-2, 150), ((20, 146), (70, 146), (92, 151)), (92, 172), (-2, 172))
+    earth = land(150, 146, 151)
     b += ground(earth, -20, tufts=[(8, 154), (30, 150), (60, 150), (84, 155)])
     b += plant(8, 150, 14, 'blue', 1)
     b += plant(83, 151, 13, 'red', -1)
@@ -325,7 +311,7 @@ def imp(x, foot_y, look, cap, s=1.15):
 
 def face_15():
     b = ''
-    earth = path_pts((-2, 149), ((30, 146), (60, 146), (92, 149)), (92, 172), (-2, 172))
+    earth = land(149, 146, 149)
     b += shape(earth, 'black', OUTER)
 
     # bat wings, ribbed and dark
@@ -395,7 +381,7 @@ def face_15():
         b += line([(45 + s * 6, 28), (45 + s * 11.5, 19)], FINE)
     b += shape(path_pts((36.5, 36), (40, 28), (50, 28), (53.5, 36)), 'yellow', OUTER)   # helmet
     b += shape(rect(42.5, 44, 5, 7), 'flesh', INNER)
-    b += head(45, 38, 17, look=0, mouth='open')
+    b += head(45, 38, 17, look=0, mouth='tongue')
     b += hatch_in(head_outline(45, 38, 17, 0), rect(49, 28, 8, 20), 80, gap=2.0)
     b += shape(path_pts((36, 33), ((40, 29.5), (50, 29.5), (54, 33)), (51, 34), (45, 33), (39, 34)), 'yellow', INNER)
     return face_svg('XV', 'The Devil', b,
@@ -428,7 +414,7 @@ def falling_man(x, y, rot, coat, hose, s=1.0):
 
 def face_16():
     b = ''
-    earth = path_pts((-2, 151), ((20, 147), (70, 146), (92, 150)), (92, 172), (-2, 172))
+    earth = land(151, 146.5, 150)
     b += ground(earth, -20, tufts=[(10, 156), (58, 158), (86, 155)])
     b += plant(54, 150, 12, 'yellow', 1)
 

@@ -4,11 +4,11 @@ import math
 from figures_12_22 import *  # noqa: F401,F403
 
 
-def drop(x, y, r, fill, up=False):
-    """A drop of dew or light, its point up (falling) or down (drawn up to the sky)."""
-    s = -1 if up else 1
+def drop(x, y, r, fill, rising=False):
+    """A drop of dew or light: falling, its point up; rising (drawn up to the moon), its point down."""
+    s = -1 if rising else 1
     pts = [(x, y - s * 2.6 * r)] + arc(x, y, r, r, -20 if s > 0 else 160, 200 if s > 0 else 380, 10)
-    return shape(pts if s > 0 else pts, fill, 0.6)
+    return shape(pts, fill, 0.6)
 
 
 # ---------- XVII The Star ----------
@@ -72,8 +72,8 @@ def face_17():
     for jx, tilt, sign in ((17, -118, -1), (71, 118, 1)):
         b += vase(jx, 110, 1.2, tilt, 'red', handle=True)
         mouth = place([(0, -7.4)], jx, 110, 1.2, tilt)[0]
-        land = 134 if sign < 0 else 128
-        stream = curve(mouth, ((mouth[0] + sign * 3, mouth[1] + 3), (mouth[0] + sign * 4, mouth[1] + 12), (mouth[0] + sign * 3, land)))
+        lands_at = 134 if sign < 0 else 128
+        stream = curve(mouth, ((mouth[0] + sign * 3, mouth[1] + 3), (mouth[0] + sign * 4, mouth[1] + 12), (mouth[0] + sign * 3, lands_at)))
         b += line(stream, 2.8)
         b += line(stream, 1.5, PALETTE['sky'])
     b += hand(24, 105, 2.4, rot=40)
@@ -133,7 +133,6 @@ def face_18():
     b += shape(ellipse(45, 34, 15, 15, 40), 'sky', OUTER)
     profile = path_pts((45, 19.3), ((42, 21), (40, 24), (40, 27)), (36.5, 31), (39.5, 32.2), (38.5, 34.6), (39.6, 35.4),
                        (39, 37.6), ((40, 41), (43, 46), (45, 48.7)))
-    crescent = arc(45, 34, 14.6, 14.6, 90, 270, 20)[::-1][::-1]
     crescent = [(45 + 14.6 * math.cos(math.radians(a)), 34 + 14.6 * math.sin(math.radians(a))) for a in range(95, 266, 5)] + profile
     b += shape(crescent, 'yellow', INNER)
     b += hatch_in(crescent, rect(28, 19, 8, 30), 80, gap=2.0)
@@ -143,14 +142,14 @@ def face_18():
     b += lines([curve((52, 25), ((55, 29), (55, 37), (52, 43))), curve((48, 44), ((50, 45), (52, 44.5), (53.5, 43)))], FINE)
     for (dx, dy), c in zip([(14, 58), (24, 52), (36, 62), (54, 62), (66, 52), (76, 58), (30, 74), (60, 74), (45, 78)],
                            ['red', 'yellow', 'green', 'red', 'yellow', 'green', 'blue', 'red', 'yellow']):
-        b += drop(dx, dy, 1.6, c, up=True)
+        b += drop(dx, dy, 1.6, c, rising=True)
 
     # towers, banks, the pool with the crayfish
     b += tower(11, 66, 128, 13)
     b += tower(79, 66, 128, 13)
-    land = path_pts((-2, 112), ((20, 108), (70, 108), (92, 112)), (92, 142), (-2, 142))
-    b += ground(land, -20, tufts=[(8, 136), (30, 118), (60, 118), (84, 136)])
-    pool = path_pts((-2, 134), ((20, 128), (70, 128), (92, 134)), (92, 172), (-2, 172))
+    banks = path_pts((-2, 112), ((20, 108), (70, 108), (92, 112)), (92, 142), (-2, 142))
+    b += ground(banks, -20, tufts=[(8, 136), (30, 118), (60, 118), (84, 136)])
+    pool = land(134, 128, 134)
     b += shape(pool, 'blue', OUTER)
     b += lines([curve((x, y), ((x + 2, y - 1.5), (x + 4, y - 1.5), (x + 6, y))) for x, y in
                 ((4, 140), (16, 144), (62, 142), (76, 140), (6, 154), (70, 156), (80, 150), (10, 164), (74, 164))],
@@ -206,9 +205,11 @@ def child(x, y, look, cloth):
     hair = path_pts((hx - 7.5, hy + 3), ((hx - 8, hy - 10), (hx + 8, hy - 10), (hx + 7.5, hy + 3)), (hx + 5, hy - 2), (hx - 5, hy - 2))
     b += shape(hair, 'yellow', OUTER)
     b += head(hx, hy, 16, look=look)
-    b += shape(path_pts((hx - 6.6, hy - 2), ((hx - 5.5, hy - 8.5), (hx + 5.5, hy - 8.5), (hx + 6.6, hy - 2)), (hx + 2, hy - 5),
-                        (hx - 2, hy - 4.6)), 'yellow', INNER)
-    b += strands([[(hx - 4, hy - 7.2), (hx - 3, hy - 4.6)], [(hx + 1, hy - 7.8), (hx + 1.5, hy - 5)]])
+    fringe = [(hx + 6.6, hy - 1.5), (hx + 5, hy - 4.2), (hx + 3.4, hy - 2.8), (hx + 1.6, hy - 4.8), (hx, hy - 3.4),
+              (hx - 1.8, hy - 5), (hx - 3.6, hy - 3.2), (hx - 5.2, hy - 4.4), (hx - 6.6, hy - 1.5)]
+    b += shape(path_pts((hx - 6.6, hy - 1.5), ((hx - 5.5, hy - 8.5), (hx + 5.5, hy - 8.5), (hx + 6.6, hy - 1.5))) + fringe[1:-1],
+               'yellow', INNER)
+    b += strands([[(hx - 3.5, hy - 7.4), (hx - 3.6, hy - 3.8)], [(hx + 1.5, hy - 7.8), (hx + 1.6, hy - 5)]])
     return b
 
 
@@ -228,24 +229,24 @@ def face_19():
     b += shape(disc, 'yellow', OUTER)
     b += hatch_in(disc, rect(cx + 9, cy - 18, 10, 36), 80, gap=2.2)
     b += head(cx, cy + 1, 24, look=0, skin='yellow', mouth='smile', width=0)
-    for (dx, dy), c in zip([(7, 17), (83, 17), (8, 44), (82, 44), (14, 70), (76, 70), (31, 74), (59, 74), (45, 77), (4, 60),
-                            (86, 60), (22, 18), (68, 18)],
+    for (dx, dy), c in zip([(7, 17), (83, 17), (8, 44), (82, 44), (14, 70), (76, 70), (31, 76), (59, 76), (45, 82), (4, 60),
+                            (86, 60), (22, 18), (68, 18), (10, 92), (80, 92), (45, 97)],
                            ['red', 'green', 'yellow', 'red', 'green', 'blue', 'red', 'yellow', 'blue', 'yellow', 'green', 'blue',
-                            'yellow']):
+                            'yellow', 'red', 'yellow', 'green']):
         b += drop(dx, dy, 1.7, c)
 
     # the wall of yellow stone with its red coping
-    wall = rect(-2, 86, 94, 42)
+    wall = rect(-2, 107, 94, 29)
     b += shape(wall, 'yellow', OUTER)
     courses = []
-    for i, yy in enumerate(range(92, 128, 6)):
+    for i, yy in enumerate(range(113, 136, 6)):
         courses.append([(-2, yy), (92, yy)])
         courses += [[(xx, yy - 6), (xx, yy)] for xx in range(3 + (i % 2) * 5, 92, 10)]
     b += lines(courses, 0.6)
-    b += shape(rect(-2, 81.5, 94, 5), 'red', OUTER)
-    b += hatch(rect(-2, 81.5, 94, 5), 0, gap=1.7)
-    earth = path_pts((-2, 126), ((30, 124), (60, 124), (92, 126)), (92, 172), (-2, 172))
-    b += ground(earth, -20, tufts=[(6, 150), (84, 148), (45, 162), (16, 164), (74, 164)])
+    b += shape(rect(-2, 103, 94, 5), 'red', OUTER)
+    b += hatch(rect(-2, 103, 94, 5), 0, gap=1.7)
+    earth = land(134, 132, 134)
+    b += ground(earth, -20, tufts=[(6, 152), (84, 150), (45, 162), (16, 164), (74, 164)])
 
     # the twins: one lays his hand on his brother's neck, the other touches his breast
     b += child(31, 160, 1, 'blue')

@@ -39,7 +39,7 @@ def praying(x, foot_y, look, hair_fill, woman, s=1.0):
 
 def face_20():
     b = ''
-    earth = path_pts((-2, 146), ((20, 142), (70, 142), (92, 146)), (92, 172), (-2, 172))
+    earth = land(146, 142, 146)
     b += ground(earth, -20, tufts=[(4, 162), (86, 162), (30, 164), (60, 164)])
 
     # rays and flames from the cloud
@@ -56,7 +56,7 @@ def face_20():
     # the angel's wings, the cloud he rises from, the angel with his trumpet and banner
     for sd, fill in ((-1, 'red'), (1, 'blue')):
         wing = ([(45 + sd * 6, 28), (45 + sd * 12, 16), (45 + sd * 22, 13), (45 + sd * 32, 14)] +
-                [(45 + sd * x, y) for x, y in scallops_pts(32, 14, 24, 32, 3)] + [(45 + sd * 8, 34)])
+                [(45 + sd * x, y) for x, y in scallops((32, 14), (24, 32), 3, 2.4)[1:]] + [(45 + sd * 8, 34)])
         b += shape(wing, fill, OUTER)
         b += hatch_in(wing, [(45 + sd * 6, 20), (45 + sd * 20, 20), (45 + sd * 20, 36), (45 + sd * 6, 36)], 30 if sd < 0 else 150,
                       gap=2.1)
@@ -108,18 +108,6 @@ def face_20():
                     'XX The Judgement: the angel in the cloud sounds the trumpet; three rise, one of them from the tomb')
 
 
-def scallops_pts(x0, y0, x1, y1, n):
-    """Feathered trailing edge of a wing, from (x0, y0) to (x1, y1) in n rounded tips (local units)."""
-    pts = []
-    for i in range(n):
-        for k in range(1, 7):
-            t = (i + k / 6) / n
-            pts.append((x0 + (x1 - x0) * t + 2.4 * math.sin(math.pi * k / 6), y0 + (y1 - y0) * t))
-    return pts
-
-
-# ---------- The Fool ----------
-
 def leaping_dog(x, y):
     """The Fool's dog, up on its hind legs, forepaws against his leg (y is the ground)."""
     body = path_pts((x - 16, y), ((x - 16, y - 8), (x - 12, y - 16), (x - 6, y - 20)), (x - 1, y - 25), (x, y - 30),
@@ -138,7 +126,7 @@ def leaping_dog(x, y):
 
 def face_22():
     b = ''
-    earth = path_pts((-2, 150), ((20, 146), (70, 146), (92, 150)), (92, 172), (-2, 172))
+    earth = land(150, 146, 150)
     b += ground(earth, -20, tufts=[(8, 156), (44, 160), (84, 157)])
     b += plant(82, 150, 12, 'red', -1)
 

@@ -123,7 +123,7 @@ def head_outline(x, y, h, look=1, rot=0.0):
 def head(x, y, h, look=1, rot=0.0, skin='flesh', width=None, mouth='line', ear=True, eyes='open'):
     """A head with its carved features: brows, eyes, nose and mouth, readable down to 10 px.
     eyes='closed' draws the lids as short strokes; mouth 'open' an open mouth (singing, shouting),
-    'smile' a curve upward."""
+    'smile' a curve upward, 'tongue' a grimace with the tongue out."""
     f = look < 0
     P = lambda pts: place(pts, x, y, h, rot, flip=f)  # noqa: E731
     w = width if width is not None else (0.9 if h >= 11 else 0.75)
@@ -153,6 +153,10 @@ def head(x, y, h, look=1, rot=0.0, skin='flesh', width=None, mouth='line', ear=T
     out += line(P(nose), fw)
     if mouth == 'open':
         out += shape(P(ellipse(mouth_mid, 0.29, 0.07, 0.05, 8)), 'black', 0)
+    elif mouth == 'tongue':     # the grimace of the old cards' devil
+        out += shape(P(ellipse(mouth_mid, 0.28, 0.12, 0.05, 10)), 'black', 0)
+        out += shape(P([(mouth_mid - 0.065, 0.29), (mouth_mid + 0.065, 0.29), (mouth_mid + 0.05, 0.42), (mouth_mid, 0.46),
+                        (mouth_mid - 0.05, 0.42)]), 'red', 0.5)
     elif mouth == 'smile':
         out += line(P([mouth_pts[0], (mouth_mid, mouth_pts[0][1] + 0.05), mouth_pts[1]]), fw)
     else:
@@ -230,6 +234,20 @@ def folds(pts_list, width=INNER):
     return lines(pts_list, width)
 
 
+def scallops(p0, p1, n, bulge):
+    """Feather ends: n little arcs from p0 to p1, bulging to the left of the way."""
+    (x0, y0), (x1, y1) = p0, p1
+    L = math.hypot(x1 - x0, y1 - y0)
+    nx, ny = (y1 - y0) / L, -(x1 - x0) / L
+    pts = []
+    for i in range(n):
+        for k in range(6):
+            t = (i + k / 6) / n
+            h = math.sin(math.pi * k / 6) * bulge
+            pts.append((x0 + (x1 - x0) * t + nx * h, y0 + (y1 - y0) * t + ny * h))
+    return pts + [p1]
+
+
 def puffs(cx, cy, rx, ry, n, bump):
     """A cloud: an oval whose edge is a ring of round puffs."""
     pts = []
@@ -243,6 +261,12 @@ def puffs(cx, cy, rx, ry, n, bump):
 
 
 # ---------- ground ----------
+
+def land(left, middle, right):
+    """A gently rounded stretch of land (or water) across the card from the given heights down
+    under the title band."""
+    return path_pts((-2, left), ((25, middle), (65, middle), (92, right)), (92, 172), (-2, 172))
+
 
 def ground(pts, angle=-20, tufts=()):
     """Green ground with its hatching and a few tufts of grass (x, y)."""
