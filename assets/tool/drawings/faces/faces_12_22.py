@@ -8,6 +8,7 @@ write, e.g. `12 21`); the SVG files it writes are kept in the tree, so the build
 import os
 import sys
 
+sys.dont_write_bytecode = True     # leave no cache folders in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cards_12_16 import FACES as FACES_12_16  # noqa: E402
 from cards_17_19 import FACES as FACES_17_19  # noqa: E402
