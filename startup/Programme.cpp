@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "AfficheAide.h"
+#include "BundledFonts.h"
 #include "Dialogs.h"
 #include "Mirvale.h"
 #include "frmSplash.h"
@@ -40,6 +41,9 @@ void Programme::Démarre() {
 void Programme::OuvreFenêtrePrincipale() {
     if (principale_ || terminé_) return;
     try {
+        // The board's faces are installed only now: the start-up window draws with the
+        // system's own, and comes up sooner without this work.
+        platform::InstallBundledFonts();
         principale_ = std::make_unique<Mirvale>(état_, *this, plateforme_.dialogues, plateforme_.hasard,
                                                 plateforme_.dossierProgramme);
         principale_->Form_Load();

@@ -78,7 +78,9 @@ void frmSplash::ConstruitControles() {
     imgLogo->setFrameShape(QFrame::Box);
     imgLogo->setLineWidth(1);
     imgLogo->setScaledContents(true);
-    imgLogo->setPixmap(QPixmap(QString::fromUtf8(artwork::kLogo)));
+    // Named as PNG, the logo is read by Qt's own reader, without loading every image plugin
+    // to guess its format: the start-up window comes up sooner.
+    imgLogo->setPixmap(QPixmap(QString::fromUtf8(artwork::kLogo), "PNG"));
 
     // A 3D command button with a caption and no picture, in front of the frame.
     CommandStart = new platform::SSCommand(ZoneClient);

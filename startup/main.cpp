@@ -4,7 +4,6 @@
 #include "Application.h"
 #include "Artwork.h"
 #include "BlockedCloseFilter.h"
-#include "BundledFonts.h"
 #include "ClockRandomSource.h"
 #include "Dialogs.h"
 #include "HelpViewer.h"
@@ -12,13 +11,13 @@
 #include "SignauxDArret.h"
 
 int main(int argc, char** argv) {
+    startup::UnPixelParPixel();
     startup::Application application(argc, argv);
     // The run ends through the main window (or a fatal error), never because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
     // The window manager's close still ends the run while a message box is open.
     platform::BlockedCloseFilter fermetureSousUneBoîte;
     application.installNativeEventFilter(&fermetureSousUneBoîte);
-    platform::InstallBundledFonts();
     InitArtwork();
 
     const std::unique_ptr<platform::DisplaySettings> affichage = platform::OpenSystemDisplay();

@@ -43,9 +43,13 @@ Mirvale::Mirvale(EtatProgramme& etat, ServicesSysteme& services, platform::Dialo
     ConstruitControles();
     LieControles();
 
+    // Precise timers: a coarse one may fire 5 % late, and the synthesis would come a second
+    // after the 20 seconds the user is told to wait.
     TimerDéplaceCarte = new QTimer(this);
+    TimerDéplaceCarte->setTimerType(Qt::PreciseTimer);
     TimerDéplaceCarte->setInterval(20);
     TimerAfficheGlobal = new QTimer(this);
+    TimerAfficheGlobal->setTimerType(Qt::PreciseTimer);
     TimerAfficheGlobal->setInterval(20000);
 
     ConnecteEvenements();

@@ -28,9 +28,10 @@ class RandomSource;
 
 class Cartesav;
 class QDate;
+class QLocale;
 
 // Today's date as the bottom bar shows it.
-QString DateCourte(const QDate& date);
+QString DateCourte(const QDate& date, const QLocale& locale);
 
 class Mirvale : public QWidget {
 public:

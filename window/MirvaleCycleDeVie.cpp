@@ -1,6 +1,9 @@
 // The main window's life: the load that prepares a reading and shows the board, the quit
 // with its question, the about and help buttons, and the unload that sets the display back
 // and ends the program.
+#include <algorithm>
+#include <array>
+
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
@@ -14,12 +17,37 @@
 #include "window/Mirvale.h"
 #include "window/TextesMirvale.h"
 
-QString DateCourte(const QDate& date) {
-    // The user's short date format, with the year on two digits: the bar gives the date the
-    // room of "00/00/00", which a four-digit year would overflow.
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    format.replace(QStringLiteral("yyyy"), QStringLiteral("yy"));
-    return QLocale().toString(date, format);
+QString DateCourte(const QDate& date, const QLocale& locale) {
+    // The bar gives the date the room of "00/00/00": day, month and year on two digits each,
+    // in the order of the user's short date format, joined by its separator when that is a
+    // single mark, else by "/". A month name ("17 Dec 26" in the C locale) would not fit.
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    struct Champ {
+        QChar lettre;
+        qsizetype position;
+    };
+    std::array<Champ, 3> champs{Champ{u'd', format.indexOf(u'd')}, Champ{u'M', format.indexOf(u'M')},
+                                Champ{u'y', format.indexOf(u'y')}};
+    const bool ordreConnu = std::all_of(champs.begin(), champs.end(), [](const Champ& c) { return c.position >= 0; });
+    if (ordreConnu)
+        std::sort(champs.begin(), champs.end(), [](const Champ& a, const Champ& b) { return a.position < b.position; });
+    else
+        champs = {Champ{u'd', 0}, Champ{u'M', 1}, Champ{u'y', 2}};
+
+    QString séparateur = QStringLiteral("/");
+    if (ordreConnu) {
+        qsizetype fin = champs[0].position;
+        while (fin < format.size() && format[fin] == champs[0].lettre) ++fin;
+        const QString entre = format.mid(fin, champs[1].position - fin).trimmed();
+        if (entre.size() == 1 && !entre[0].isLetterOrNumber() && entre[0] != u'\'') séparateur = entre;
+    }
+
+    QStringList parties;
+    for (const Champ& c : champs) {
+        const int valeur = c.lettre == u'd' ? date.day() : c.lettre == u'M' ? date.month() : date.year() % 100;
+        parties << QStringLiteral("%1").arg(valeur, 2, 10, QLatin1Char('0'));
+    }
+    return parties.join(séparateur);
 }
 
 void Mirvale::Form_Load() {
@@ -37,7 +65,7 @@ void Mirvale::Form_Load() {
 
     AdapteRésolution();
 
-    PanelDate->setCaption(DateCourte(QDate::currentDate()));
+    PanelDate->setCaption(DateCourte(QDate::currentDate(), QLocale()));
 
     PanelSélectionTirage->move(90, 120);
 
@@ -109,6 +137,10 @@ void Mirvale::AfficheFenêtre() {
     }
     platform::KeepOutOfTaskbar(*this);
     show();
+    // Qt shows tooltips only over the active window: the board takes the focus as it appears,
+    // so the buttons' tooltips come up at once, not after a first click somewhere on it.
+    raise();
+    activateWindow();
 }
 
 void Mirvale::closeEvent(QCloseEvent* event) {

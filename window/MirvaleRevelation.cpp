@@ -13,10 +13,6 @@
 
 namespace {
 
-inline constexpr textes::Texte kCliquezSymboles{
-    "Cliquez sur les symboles de l'Amour, de la Santé, des Projets ou des Relations personnelles...",
-    "Click on the symbols of Love, Health, Projects or Relationship..."};
-
 // The number of ticks of the reveal; the first half moves cards 2 and 4 diagonally.
 constexpr std::int16_t kTicksRévélation = 100;
 constexpr std::int16_t kTicksDiagonaux = 50;
@@ -140,7 +136,7 @@ void Mirvale::TermineRévélation() {
     PanelGauche->show();
     PanelGauche->Refresh();
 
-    if (const char* invite = textes::Choisit(etat_.Langue, kCliquezSymboles)) AfficheInfo(QString::fromUtf8(invite));
+    if (const char* invite = textes::Choisit(etat_.Langue, textes::kCliquezSymboles)) AfficheInfo(QString::fromUtf8(invite));
 
     etat_.TirageEnCours = false;
 }

@@ -59,6 +59,11 @@ inline constexpr Texte kChoixMaison{"Sélectionnez la maison de votre choix parm
                                     "Choose one card among the 10 houses..."};
 inline constexpr Texte kChoixGitan{"Cliquez sur la carte de votre choix", "Choose one card of the bohemian draw"};
 
+// The prompt once the cross is revealed.
+inline constexpr Texte kCliquezSymboles{
+    "Cliquez sur les symboles de l'Amour, de la Santé, des Projets ou des Relations personnelles...",
+    "Click on the symbols of Love, Health, Projects or Relationship..."};
+
 // House names 1 to 10.
 inline constexpr std::array<Texte, 10> kNomsMaison{{
     {"Maison 1 <--> Santé", "House 1 <--> Health"},

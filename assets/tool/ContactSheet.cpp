@@ -21,12 +21,31 @@ QFont LabelFont() {
     return font;
 }
 
-// One cell: the name above, the picture at 1:1 and at 3:1 side by side below it.
+// The picture as a stretching control paints it: smoothly scaled, proportions ignored.
+QImage StretchedAsShown(const QImage& image, QSize size) {
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The images of one cell, left to right: the picture at 1:1 and 3:1, then, for a picture a
+// control stretches, the stretched picture at 1:1 and 3:1.
+QList<QImage> CellImages(const SheetEntry& entry) {
+    const QImage image = entry.image.convertToFormat(QImage::Format_ARGB32);
+    if (entry.shownAs.isEmpty()) return {image};
+    return {image, StretchedAsShown(image, entry.shownAs)};
+}
+
+int StripWidth(const QImage& image) { return image.width() + kGap + image.width() * kScale; }
+
+// One cell: the name above, the images side by side below it.
 QSize CellSize(const SheetEntry& entry, int labelHeight) {
-    const QSize s = entry.image.size();
+    int width = -2 * kGap;
+    int height = 0;
+    for (const QImage& image : CellImages(entry)) {
+        width += StripWidth(image) + 2 * kGap;
+        height = std::max(height, image.height() * kScale);
+    }
     const int labelWidth = QFontMetrics(LabelFont()).horizontalAdvance(entry.label);
-    const int width = std::max(labelWidth, s.width() + kGap + s.width() * kScale);
-    return {width, labelHeight + kGap / 2 + s.height() * kScale};
+    return {std::max(labelWidth, width), labelHeight + kGap / 2 + height};
 }
 
 }  // namespace
@@ -59,11 +78,14 @@ QImage ContactSheet(const QList<SheetEntry>& entries) {
         const QPoint at = origins[i];
         painter.drawText(QRect(at.x(), at.y(), kSheetWidth, labelHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          entry.label);
-        const QImage image = entry.image.convertToFormat(QImage::Format_ARGB32);
         const int top = at.y() + labelHeight + kGap / 2;
-        painter.drawImage(at.x(), top, image);
-        painter.drawImage(QRect(at.x() + image.width() + kGap, top, image.width() * kScale, image.height() * kScale),
-                          image);
+        int left = at.x();
+        for (const QImage& image : CellImages(entry)) {
+            painter.drawImage(left, top, image);
+            painter.drawImage(QRect(left + image.width() + kGap, top, image.width() * kScale, image.height() * kScale),
+                              image);
+            left += StripWidth(image) + 2 * kGap;
+        }
     }
     return sheet;
 }

@@ -61,6 +61,11 @@ QImage OneBitAlpha(const QImage& image) {
     return result;
 }
 
+QString SmallIconSource(const QString& path) {
+    const QFileInfo info(path);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral("-16.") + info.suffix());
+}
+
 QByteArray Png(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -118,9 +123,16 @@ bool RenderPicture(const Picture& picture, const QString& assetsDir, Rendered* r
             rendered->file = Png(rendered->images.front());
             break;
         case Depth::Icon16: {
+            // A 16-pixel icon cannot be the 32-pixel drawing shrunk (its lettering turns to
+            // mush): a drawing of its own, beside the source with "-16" added, is used for it.
+            QSvgRenderer smallRenderer;
+            const QString smallPath = SmallIconSource(path);
+            if (QFileInfo::exists(smallPath) && !LoadSvg(smallPath, &smallRenderer, error)) return false;
+            QSvgRenderer& small = smallRenderer.isValid() ? smallRenderer : renderer;
             QList<QImage> masks;
             for (const QSize iconSize : {size, size / 2}) {
-                const QImage drawn = OneBitAlpha(Draw(renderer, iconSize, Qt::transparent));
+                QSvgRenderer& drawing = iconSize == size ? renderer : small;
+                const QImage drawn = OneBitAlpha(Draw(drawing, iconSize, Qt::transparent));
                 rendered->images.append(MapToPalette(drawn, ChoosePalette(drawn, 16)));
                 masks.append(drawn);
             }

@@ -18,7 +18,8 @@ struct Rendered {
 
 // Renders `picture` from its SVG source under assetsDir. A missing card face gets a plain
 // placeholder so the build goes on while the faces are painted; any other missing or
-// unreadable source is an error (returns false and explains in *error).
+// unreadable source is an error (returns false and explains in *error). An icon's 16 x 16
+// image is drawn from "<source>-16.svg" when that file exists, else from the source itself.
 bool RenderPicture(const Picture& picture, const QString& assetsDir, Rendered* rendered, QString* error);
 
 }  // namespace art

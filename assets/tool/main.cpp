@@ -28,6 +28,14 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+// Pictures that a control stretches to its own size, whatever their proportions; the sheet
+// shows them that way too, since that is the only way the program ever shows them.
+QSize ShownSize(const art::Picture& picture) {
+    if (picture.name.startsWith(QLatin1String("house-"))) return {146, 124};  // the chosen house's image
+    if (picture.name == QLatin1String("logo")) return {117, 112};              // the start-up window's logo box
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,7 +65,10 @@ int main(int argc, char** argv) {
         for (const QImage& image : rendered.images) {
             QString label = QStringLiteral("%1 %2x%3").arg(picture.name).arg(image.width()).arg(image.height());
             if (rendered.placeholder) label += QStringLiteral(" (placeholder)");
-            sheet.append({label, image});
+            const QSize shownAs = ShownSize(picture);
+            if (!shownAs.isEmpty())
+                label += QStringLiteral(", shown stretched to %1x%2").arg(shownAs.width()).arg(shownAs.height());
+            sheet.append({label, image, shownAs});
         }
     }
     if (!art::ContactSheet(sheet).save(args[4], "png")) return Fail(QStringLiteral("cannot write %1").arg(args[4]));

@@ -1,6 +1,7 @@
 // Start-up as the user sees it, on a private X server: from process start to the start-up
 // window on screen, and from the click on its start button to the main window on screen,
-// beside a minimal Qt window started the same way in the same run.
+// beside a minimal Qt window, bare and with one line of text, started the same way in the same
+// run.
 //
 //   bench_startup PROGRAM MINIMAL_WINDOW
 #include <X11/Xlib.h>
@@ -98,9 +99,9 @@ void Drain() {
     }
 }
 
-pid_t Spawn(const std::string& program) {
+pid_t Spawn(const std::string& program, const char* argument = nullptr) {
     pid_t pid = -1;
-    const char* argv[] = {program.c_str(), nullptr};
+    const char* argv[] = {program.c_str(), argument, nullptr};
     if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
         throw std::runtime_error("cannot start " + program);
     return pid;
@@ -136,6 +137,17 @@ void MinimalWindowShown(benchmark::State& state) {
         WaitForMap();
         state.SetIterationTime(Seconds(start));
         state.counters["rss_MiB"] = ResidentMiB(pid);
+        End(pid);
+    }
+}
+
+void MinimalWindowWithTextShown(benchmark::State& state) {
+    for (auto _ : state) {
+        Drain();
+        const auto start = Clock::now();
+        const pid_t pid = Spawn(gMinimal, "--text");
+        WaitForMap();
+        state.SetIterationTime(Seconds(start));
         End(pid);
     }
 }
@@ -178,6 +190,7 @@ void MainWindowAfterStartClick(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(MinimalWindowShown)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(MinimalWindowWithTextShown)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartupWindowShown)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(MainWindowAfterStartClick)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -89,7 +89,7 @@ void Fill(const Sources& s, const std::string& path) {
                                 "ElementAmour, ValeurAmour, ElementProjets, ValeurProjets, ElementRP, ValeurRP) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (const PairRecord& p : s.pairs) {
-            const auto c = CodesOfPair(s.arcana[p.a - 1].element, s.arcana[p.b - 1].element);
+            const auto c = CodesOfPair(s.arcana[p.a - 1].traits, s.arcana[p.b - 1].traits);
             insert.Run(IndexPaire(p.a, p.b), p.present, p.future, c[0].element, c[0].valeur, c[1].element,
                        c[1].valeur, c[2].element, c[2].valeur, c[3].element, c[3].valeur);
         }

@@ -28,8 +28,10 @@ std::pair<int, int> NextPair(int a, int b) {
 }  // namespace
 
 std::vector<Arcanum> ReadArcana(const std::string& path) {
-    const TsvFile file = ReadTsv(path, {"number", "title", "element", "sentence"});
+    const TsvFile file =
+        ReadTsv(path, {"number", "title", "element", "health", "love", "projects", "relations", "sentence"});
     std::vector<Arcanum> arcana;
+    const char* themeNames[] = {"health", "love", "projects", "relations"};
     for (const TsvRow& row : file.rows) {
         const int expected = static_cast<int>(arcana.size()) + 1;
         if (expected > kArcana) throw SourceError(path, row.line, "more than 22 arcana");
@@ -38,10 +40,20 @@ std::vector<Arcanum> ReadArcana(const std::string& path) {
             throw SourceError(path, row.line,
                               "arcanum " + std::to_string(expected) + " expected here, found " + std::to_string(number));
         const std::string& title = RequireText(file, row, 1, "title");
+        CardTraits traits;
         const auto element = ElementFromCode(row.fields[2]);
         if (!element)
             throw SourceError(path, row.line, "element must be F, W, A or E, found '" + row.fields[2] + "'");
-        arcana.push_back(Arcanum{number, title, *element, RequireText(file, row, 3, "arcanum")});
+        traits.element = *element;
+        for (std::size_t t = 0; t < kThemes.size(); ++t) {
+            const std::string& code = row.fields[3 + t];
+            const auto nature = NatureFromCode(code);
+            if (!nature)
+                throw SourceError(path, row.line,
+                                  std::string(themeNames[t]) + " nature must be +, 0 or -, found '" + code + "'");
+            traits.natures[t] = *nature;
+        }
+        arcana.push_back(Arcanum{number, title, traits, RequireText(file, row, 7, "arcanum")});
     }
     if (static_cast<int>(arcana.size()) != kArcana)
         throw SourceError(path, file.lastLine + 1,
@@ -120,7 +132,7 @@ Sources ReadSources(const std::string& arcanaPath, const std::string& themesPath
     // Each (theme, element, value) that some pair reaches, with the first pair that reaches it.
     std::map<std::tuple<std::string, std::string, std::string>, std::pair<int, int>> reached;
     for (const PairRecord& p : s.pairs) {
-        const auto codes = CodesOfPair(s.arcana[p.a - 1].element, s.arcana[p.b - 1].element);
+        const auto codes = CodesOfPair(s.arcana[p.a - 1].traits, s.arcana[p.b - 1].traits);
         for (std::size_t t = 0; t < kThemes.size(); ++t)
             reached.emplace(std::make_tuple(std::string(1, kThemes[t]), codes[t].element, codes[t].valeur),
                             std::make_pair(p.a, p.b));

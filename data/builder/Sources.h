@@ -20,7 +20,7 @@ int IndexPaire(int a, int b);
 struct Arcanum {
     int number = 0;
     std::string title;
-    Element element = Element::Fire;
+    CardTraits traits;  // element and nature in each theme: what the pair codes are made of
     std::string sentence;
 };
 

@@ -19,23 +19,23 @@ void DrawEdge(QPainter& painter, const QRect& area, const QColor& topLeft, const
 
 QRect DrawBevel(QPainter& painter, QRect area, bool raised, int width) {
     for (int i = 0; i < width; ++i) {
-        DrawEdge(painter, area, raised ? kBevelLight : kBevelShadow, raised ? kBevelShadow : kBevelLight);
+        DrawEdge(painter, area, raised ? kButtonHighlight : kButtonShadow, raised ? kButtonShadow : kButtonHighlight);
         area.adjust(1, 1, -1, -1);
     }
     return area;
 }
 
 QRect DrawSunkenBorder(QPainter& painter, QRect area) {
-    DrawEdge(painter, area, kBevelShadow, kBevelLight);
+    DrawEdge(painter, area, kButtonShadow, kButtonHighlight);
     area.adjust(1, 1, -1, -1);
-    DrawEdge(painter, area, kBevelDark, kBevelLightGrey);
+    DrawEdge(painter, area, kButtonDarkShadow, kButtonFace);
     return area.adjusted(1, 1, -1, -1);
 }
 
 QRect DrawDialogFrame(QPainter& painter, QRect area) {
-    DrawEdge(painter, area, kBevelLightGrey, kBevelDark);
+    DrawEdge(painter, area, kButtonFace, kButtonDarkShadow);
     area.adjust(1, 1, -1, -1);
-    DrawEdge(painter, area, kBevelLight, kBevelShadow);
+    DrawEdge(painter, area, kButtonHighlight, kButtonShadow);
     return area.adjusted(kDialogFrame - 1, kDialogFrame - 1, 1 - kDialogFrame, 1 - kDialogFrame);
 }
 

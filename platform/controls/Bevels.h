@@ -6,12 +6,10 @@
 #include <QPainter>
 #include <QRect>
 
+#include "SystemColours.h"
+
 namespace platform {
 
-inline const QColor kBevelLight{255, 255, 255};
-inline const QColor kBevelShadow{128, 128, 128};
-inline const QColor kBevelDark{0, 0, 0};
-inline const QColor kBevelLightGrey{192, 192, 192};
 
 // Draws `width` concentric 1-pixel edges just inside `area`; returns the area left inside.
 QRect DrawBevel(QPainter& painter, QRect area, bool raised, int width);

@@ -69,6 +69,26 @@ TEST_P(IconTest, QIconOffersBothSizes) {
     EXPECT_EQ(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
 }
 
+bool IsWhite(QRgb p) { return qAlpha(p) == 255 && qRed(p) > 225 && qGreen(p) > 225 && qBlue(p) > 225; }
+bool IsRed(QRgb p) { return qAlpha(p) == 255 && qRed(p) > 150 && qGreen(p) < 90 && qBlue(p) < 90; }
+
+TEST(QuitIcon, ItsSmallImageIsAStopSignWithAWhiteBar) {
+    // STOP cannot be read at 16 pixels: the small image has its own drawing, a red octagon
+    // with a white rim and a white bar, not the large one shrunk to a smudge.
+    InitArtwork();
+    QImageReader reader(QString::fromLatin1(artwork::kQuit));
+    ASSERT_TRUE(reader.jumpToImage(1));
+    const QImage small = reader.read().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(small.size(), QSize(16, 16));
+    for (int x = 5; x <= 10; ++x)
+        for (int y : {7, 8}) EXPECT_TRUE(IsWhite(small.pixel(x, y))) << "bar at " << x << "," << y;
+    for (const QPoint red : {QPoint(8, 4), QPoint(8, 11), QPoint(3, 8), QPoint(12, 8)})
+        EXPECT_TRUE(IsRed(small.pixel(red))) << "red face at " << red.x() << "," << red.y();
+    for (const QPoint rim : {QPoint(8, 1), QPoint(8, 14), QPoint(1, 8), QPoint(14, 8)})
+        EXPECT_TRUE(IsWhite(small.pixel(rim))) << "white rim at " << rim.x() << "," << rim.y();
+    EXPECT_EQ(qAlpha(small.pixel(0, 0)), 0) << "see-through outside the octagon";
+}
+
 INSTANTIATE_TEST_SUITE_P(Buttons, IconTest, ::testing::Values(artwork::kQuit, artwork::kAbout, artwork::kHelp),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return QString::fromLatin1(info.param).mid(6).toStdString();

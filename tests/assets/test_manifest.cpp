@@ -50,6 +50,9 @@ struct BadLine {
     const char* why;
 };
 
+// Names the case in test listings by its reason, not by the bytes of its pointers.
+void PrintTo(const BadLine& line, std::ostream* out) { *out << line.why; }
+
 class ManifestRefusalTest : public ManifestTest, public ::testing::WithParamInterface<BadLine> {};
 
 TEST_P(ManifestRefusalTest, NamesTheFileAndLine) {
@@ -64,7 +67,13 @@ INSTANTIATE_TEST_SUITE_P(BadLines, ManifestRefusalTest,
                          ::testing::Values(BadLine{"logo pictures/logo.svg 178 159 palette999\n", "unknown depth"},
                                            BadLine{"logo pictures/logo.svg 178 palette256\n", "missing height"},
                                            BadLine{"logo pictures/logo.svg 0 159 palette256\n", "zero width"},
-                                           BadLine{"# only a comment\n", "no picture"}));
+                                           BadLine{"# only a comment\n", "no picture"}),
+                         [](const auto& info) {
+                             std::string name = info.param.why;
+                             for (char& c : name)
+                                 if (c == ' ') c = '_';
+                             return name;
+                         });
 
 TEST_F(ManifestTest, AMissingListIsAnError) {
     QList<art::Picture> pictures;

@@ -41,10 +41,16 @@ SourceSet ValidSources() {
     SourceSet set;
     const char* elements[] = {"F", "W", "A", "E"};
     auto& arcana = set["arcana.tsv"];
-    arcana.push_back("number\ttitle\telement\tsentence");
-    for (int i = 1; i <= 22; ++i)
-        arcana.push_back(std::to_string(i) + "\tCard " + std::to_string(i) + "\t" + elements[i % 4] +
-                         "\tThe sentence of card " + std::to_string(i) + ".");
+    arcana.push_back("number\ttitle\telement\thealth\tlove\tprojects\trelations\tsentence");
+    // Elements cycle by 4 and natures by 3, so every element meets every nature and each
+    // theme reaches all its twelve element and value combinations.
+    const char* natures[] = {"+", "0", "-"};
+    for (int i = 1; i <= 22; ++i) {
+        const std::string nature = natures[i % 3];
+        arcana.push_back(std::to_string(i) + "\tCard " + std::to_string(i) + "\t" + elements[i % 4] + "\t" + nature +
+                         "\t" + nature + "\t" + nature + "\t" + nature + "\tThe sentence of card " +
+                         std::to_string(i) + ".");
+    }
     auto& themes = set["themes.tsv"];
     themes.push_back("theme\telement\tvalue\tnumber\tpresent\tfuture");
     for (const char* theme : {"S", "A", "E", "R"})

@@ -3,6 +3,7 @@
 // from, so that a failing check can send the reader straight to the line.
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct Sentence {
     Kind kind;
     std::string where;  // file:line
     std::string text;
+    std::set<int> beside;  // the arcana face up beside it wherever it is shown, which it may name
+    char theme = 0;        // S, A, E or R for a theme sentence
 };
 
 // The arcanum and theme sentences (written with the builder) and the pair sentences
@@ -26,6 +29,8 @@ std::vector<Sentence> PairSentences();
 // The two groups by name, for parameterised tests.
 enum class Group { ArcanaAndThemes, Pairs };
 std::vector<Sentence> SentencesOf(Group group);
+// The same, with a broken source reported in `fault` (and no sentence) instead of thrown.
+std::vector<Sentence> SentencesOrFault(Group group, std::string& fault);
 std::string GroupName(Group group);
 
 // Names the group in test listings instead of dumping its bytes.

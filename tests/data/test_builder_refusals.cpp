@@ -47,13 +47,13 @@ void Replace(SourceSet& s, const char* file, int line, std::string text) { s[fil
 void Remove(SourceSet& s, const char* file, int line) { s[file].erase(s[file].begin() + (line - 1)); }
 
 const Refusal kRefusals[] = {
-    {"ArcanumWithTooFewColumns", [](SourceSet& s) { Replace(s, "arcana.tsv", 3, "2\tCard 2\tW"); },
-     "arcana.tsv:3:", "expected 4 tab-separated columns"},
-    {"ArcanumOutOfOrder", [](SourceSet& s) { Replace(s, "arcana.tsv", 5, "5\tCard 5\tF\tA sentence."); },
+    {"ArcanumWithTooFewColumns", [](SourceSet& s) { Replace(s, "arcana.tsv", 3, "2\tCard 2\tW\t0\t0\t0\t0"); },
+     "arcana.tsv:3:", "expected 8 tab-separated columns"},
+    {"ArcanumOutOfOrder", [](SourceSet& s) { Replace(s, "arcana.tsv", 5, "5\tCard 5\tF\t0\t0\t0\t0\tA sentence."); },
      "arcana.tsv:5:", "arcanum 4 expected here, found 5"},
-    {"ArcanumElementWithAQuote", [](SourceSet& s) { Replace(s, "arcana.tsv", 2, "1\tCard 1\tF'\tA sentence."); },
+    {"ArcanumElementWithAQuote", [](SourceSet& s) { Replace(s, "arcana.tsv", 2, "1\tCard 1\tF'\t0\t0\t0\t0\tA sentence."); },
      "arcana.tsv:2:", "element must be F, W, A or E"},
-    {"ArcanumWithEmptySentence", [](SourceSet& s) { Replace(s, "arcana.tsv", 10, "9\tCard 9\tA\t"); },
+    {"ArcanumWithEmptySentence", [](SourceSet& s) { Replace(s, "arcana.tsv", 10, "9\tCard 9\tA\t0\t0\t0\t0\t"); },
      "arcana.tsv:10:", "sentence is empty"},
     {"TheFoolMissing", [](SourceSet& s) { Remove(s, "arcana.tsv", 23); }, "arcana.tsv:23:", "arcanum 22 is missing"},
     {"ThemeNumberOutOfRange", [](SourceSet& s) { Replace(s, "themes.tsv", 4, "S\tF\tH\t6\tNow.\tLater."); },
@@ -70,14 +70,19 @@ const Refusal kRefusals[] = {
      "missing the record of theme S, element F, value N, number 4"},
     {"ThemeFutureEmpty", [](SourceSet& s) { Replace(s, "themes.tsv", 12, "S\tF\tT\t1\tNow.\t "); }, "themes.tsv:12:",
      "future sentence is empty"},
+    {"ArcanumNatureUnknown", [](SourceSet& s) { Replace(s, "arcana.tsv", 4, "3\tCard 3\tA\t+\t0\t++\t0\tA sentence."); },
+     "arcana.tsv:4:", "projects nature must be +, 0 or -, found '++'"},
     {"ThemeRecordNoPairReaches",
      [](SourceSet& s) {
-         // Without a Water arcanum, Fire never meets its contrary: the health record for
-         // Fire in tension (line 12) is the first that no pair can reach.
-         for (std::string& row : s["arcana.tsv"])
-             if (const auto at = row.find("\tW\t"); at != std::string::npos) row.replace(at, 3, "\tF\t");
+         // With every card favourable to health, no pair is ever neutral there: the health
+         // record for Fire and a neutral value (line 7) is the first that nothing reaches.
+         for (std::size_t line = 1; line < s["arcana.tsv"].size(); ++line) {
+             std::string& row = s["arcana.tsv"][line];
+             const auto health = row.find('\t', row.find('\t', row.find('\t') + 1) + 1) + 1;
+             row[health] = '+';
+         }
      },
-     "themes.tsv:12:", "no pair ever reaches theme S, element F, value T"},
+     "themes.tsv:7:", "no pair ever reaches theme S, element F, value N"},
     {"PairHeaderWrong", [](SourceSet& s) { Replace(s, "pairs-1.tsv", 1, "a\tb\tpresent"); }, "pairs-1.tsv:1:",
      "header must be exactly"},
     {"PairOfOneArcanum", [](SourceSet& s) { Replace(s, "pairs-1.tsv", 2, "1\t1\tNow.\tLater."); }, "pairs-1.tsv:2:",

@@ -96,7 +96,7 @@ TEST_F(Database, RecordsFollowTheSourcesInTheOrderTheProgramPositions) {
     for (const bdvel::PairRecord& p : pairs) {
         const int k = bdvel::IndexPaire(p.a, p.b);
         records.insert(k);
-        const auto codes = bdvel::CodesOfPair(arcana[p.a - 1].element, arcana[p.b - 1].element);
+        const auto codes = bdvel::CodesOfPair(arcana[p.a - 1].traits, arcana[p.b - 1].traits);
         const std::vector<std::string> expected = {p.present,        p.future,       codes[0].element, codes[0].valeur,
                                                    codes[1].element, codes[1].valeur, codes[2].element, codes[2].valeur,
                                                    codes[3].element, codes[3].valeur};

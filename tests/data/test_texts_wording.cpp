@@ -1,6 +1,5 @@
 // The sentences are read by people: none may repeat another of its kind, and none may
 // carry the marks of a template or an unfinished draft.
-#include "SourceError.h"
 #include "TextSources.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +11,6 @@
 namespace {
 
 using bdvel_test::Group;
-
-std::vector<bdvel_test::Sentence> LoadOrFail(Group group, std::string& fault) {
-    try {
-        return bdvel_test::SentencesOf(group);
-    } catch (const bdvel::SourceError& error) {
-        fault = error.what();
-        return {};
-    }
-}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -62,7 +52,7 @@ class Wording : public ::testing::TestWithParam<Group> {};
 
 TEST_P(Wording, NoSentenceHoldsATemplateArtefact) {
     std::string fault;
-    const auto sentences = LoadOrFail(GetParam(), fault);
+    const auto sentences = bdvel_test::SentencesOrFault(GetParam(), fault);
     ASSERT_TRUE(fault.empty()) << fault;
     for (const bdvel_test::Sentence& s : sentences) {
         const std::string artefact = TemplateArtefact(s.text);
@@ -73,7 +63,7 @@ TEST_P(Wording, NoSentenceHoldsATemplateArtefact) {
 
 TEST_P(Wording, NoTwoSentencesOfOneKindAreEqual) {
     std::string fault;
-    const auto sentences = LoadOrFail(GetParam(), fault);
+    const auto sentences = bdvel_test::SentencesOrFault(GetParam(), fault);
     ASSERT_TRUE(fault.empty()) << fault;
     std::map<std::pair<bdvel_test::Kind, std::string>, std::string> first;
     for (const bdvel_test::Sentence& s : sentences) {

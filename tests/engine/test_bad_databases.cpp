@@ -134,6 +134,9 @@ TEST(RequêtesThème, TheCrossStopsAtItsFirstQueryThatFindsNothing) {
     }
 }
 
+// Names the case in test listings, not by the bytes of its pointers.
+void PrintTo(const Cas& cas, std::ostream* out) { *out << cas.nom; }
+
 INSTANTIATE_TEST_SUITE_P(Cas, MauvaiseBase, ::testing::ValuesIn(kCas), [](const auto& info) {
     std::string name = info.param.nom;
     for (char& ch : name) {

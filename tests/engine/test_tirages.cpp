@@ -103,7 +103,7 @@ TEST_F(Tirages, TenHousesWritesEveryValueOfItsReading) {
     // Hidden partners: house 1 redraws its own 7 and gets 12, another house's arcanum;
     // house 4 redraws 1 twice; houses 2 and 5 share the partner 7.
     rnd.AddWholes({7, 12, 7, 21, 1, 1, 2, 7, 4, 10, 16, 17, 22}, 22);
-    rnd.AddWholes({3, 4, 5, 3}, 5);  // houses 1, 2, 4, 10
+    rnd.AddWholes({3, 4, 5, 2}, 5);  // houses 1, 2, 4, 10: four different numbers, so their order shows
     rnd.AddWholes({4, 1}, 5);        // house 3: not 4 (house 2)
     rnd.AddWholes({4, 1, 2}, 5);     // house 7: not 4 or 1 (houses 2, 3)
     rnd.AddWholes({5, 5, 1}, 5);     // house 6: not 5 (house 4)
@@ -114,7 +114,7 @@ TEST_F(Tirages, TenHousesWritesEveryValueOfItsReading) {
     EXPECT_EQ(From1(etat_.TirageMaison), (std::vector<int>{7, 12, 22, 1, 3, 5, 9, 15, 18, 21}));
     EXPECT_EQ(Flagged(etat_), (std::set<int>{1, 3, 5, 7, 9, 12, 15, 18, 21, 22}));
     EXPECT_EQ(From1(etat_.CarteCachéeMaison), (std::vector<int>{12, 7, 21, 2, 7, 4, 10, 16, 17, 22}));
-    for (auto [house, number] : {std::pair{1, 3}, {2, 4}, {3, 1}, {4, 5}, {6, 1}, {7, 2}, {10, 3}}) {
+    for (auto [house, number] : {std::pair{1, 3}, {2, 4}, {3, 1}, {4, 5}, {6, 1}, {7, 2}, {10, 2}}) {
         EXPECT_EQ(etat_.NumeroPhraseMaison[static_cast<std::size_t>(house)], number) << "house " << house;
     }
 
@@ -128,10 +128,10 @@ TEST_F(Tirages, TenHousesWritesEveryValueOfItsReading) {
         PairThemeSentence(9, 10, 'R', 2, kFuture),   // 7 encounters
         PairSentence(15, 16, kFuture),               // 8 unconscious
         PairSentence(18, 17, kFuture),               // 9 personality
-        PairThemeSentence(21, 22, 'A', 3, kFuture),  // 10 love
+        PairThemeSentence(21, 22, 'A', 2, kFuture),  // 10 love
     };
     EXPECT_EQ(std::vector<std::string>(etat_.PhraseMaison.begin() + 1, etat_.PhraseMaison.end()), expected);
-    EXPECT_EQ(base_.RequêteSQL(), PairThemeQuery(21, 22, 'A', 3));
+    EXPECT_EQ(base_.RequêteSQL(), PairThemeQuery(21, 22, 'A', 2));
     EXPECT_EQ(base_.RsTB462Futur.RecordNumber(), IndexPaire(21, 22));
     EXPECT_FALSE(base_.RsTB240Présent.IsOpen()) << "the houses use the future recordsets only";
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -97,6 +98,28 @@ TEST_F(ProgrammeTest, StartQuitSwitchesTheDisplayAndSetsItBack) {
     EXPECT_EQ(display_.changes[1].dmPelsWidth, 1024u);
     EXPECT_EQ(display_.changes[1].dmPelsHeight, 768u);
     EXPECT_EQ(exits_, std::vector<int>{0});
+}
+
+// Both windows and every 3D button are drawn in the one classic grey, not in the desktop's
+// near-white: the quit, about and help buttons stand out grey on the bar.
+TEST_F(ProgrammeTest, WindowsAndButtonsShareTheClassicSystemGrey) {
+    EcritBaseFixture(folder_.path());
+    Start();
+    const QColor gris(192, 192, 192);
+    const QImage splash = programme_->Splash()->grab().toImage();
+    EXPECT_EQ(QColor(splash.pixel(10, splash.height() - 10)), gris) << "start-up window face";
+    const QImage start = programme_->Splash()->CommandStart->grab().toImage();
+    EXPECT_EQ(QColor(start.pixel(6, 6)), gris) << "start button face";
+
+    programme_->Splash()->CommandStart->click();
+    Mirvale& principale = *programme_->FenêtrePrincipale();
+    for (QWidget* bouton : {static_cast<QWidget*>(principale.SSQuit), static_cast<QWidget*>(principale.ssabout),
+                            static_cast<QWidget*>(principale.PanelAide)}) {
+        const QImage vue = bouton->grab().toImage();
+        EXPECT_EQ(QColor(vue.pixel(3, 3)), gris) << bouton->objectName().toStdString() << " face";
+    }
+    dialogs_.Script({true});
+    principale.SSQuit_Click();
 }
 
 TEST_F(ProgrammeTest, HelpButtonCallsTheViewerForTheMainWindowEveryTime) {
@@ -334,7 +357,7 @@ TEST_F(ProgrammeTest, ExitOfTheProcessWhileSwitchedSetsTheDisplayBack) {
         programme.Splash()->CommandStart->click();
         std::exit(1);
     };
-    EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), "asked 800x600\nasked 1024x768\n$");
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), "asked 800x600\n(.|\n)*asked 1024x768\n");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // sample captions, so that their look can be checked against the design sheet; "revealed"
 // runs a whole cross reveal, and "synthesis" also shows the synthesis sentence.
 #include <QApplication>
+
+#include "platform/controls/SystemColours.h"
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -37,6 +39,7 @@ struct SansHasard : platform::RandomSource {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    platform::UseClassicSystemColours();
     if (argc < 2) {
         std::fprintf(stderr, "usage: snapshot_window <file.png> [language] [start|frames|houses|revealed|synthesis]\n");
         return 2;

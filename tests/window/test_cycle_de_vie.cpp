@@ -4,7 +4,9 @@
 #include <QTest>
 
 #include "FenetreFixture.h"
+#include "platform/controls/CaptionArea.h"
 #include "platform/dao/DaoError.h"
+#include "platform/fonts/BundledFonts.h"
 
 namespace {
 
@@ -58,22 +60,35 @@ TEST_F(FenetreTest, LoadRunsItsStepsInOrder) {
     EXPECT_TRUE(Fenetre().isVisible());
     EXPECT_FALSE(etat_.TirageEnCours);
     EXPECT_EQ(Fenetre().NbTiragesSession, 0);
-    EXPECT_EQ(Fenetre().PanelDate->caption(), DateCourte(QDate::currentDate()));
+    EXPECT_EQ(Fenetre().PanelDate->caption(), DateCourte(QDate::currentDate(), QLocale()));
     EXPECT_EQ(Fenetre().PanelCentralGitan->geometry(), QRect(85, 295, 615, 150));
     EXPECT_FALSE(Fenetre().cartesavExiste()) << "the picture bank waits for the first face";
 }
 
-TEST(DateCourte, ShortFormatOfTheLocaleWithATwoDigitYear) {
-    const QLocale avant;
+TEST(DateCourte, TwoDigitsEachInTheLocalesOrderAndFittingTheBar) {
+    platform::InstallBundledFonts();
+    const QFont police = platform::LayoutFont(QStringLiteral("Times New Roman"), 9.75, true);
+    const platform::PanelLook aspect{platform::Bevel::None, platform::Bevel::None, 1, 3, false};
     struct Cas {
         const char* locale;
-        QString attendu;
+        const char* attendu;
     };
-    for (const Cas& c : {Cas{"fr_FR", "17/12/26"}, Cas{"en_US", "12/17/26"}, Cas{"de_DE", "17.12.26"}}) {
-        QLocale::setDefault(QLocale(c.locale));
-        EXPECT_EQ(DateCourte(QDate(2026, 12, 17)), c.attendu) << c.locale;
+    // What a fresh machine gives (no locale, or C.UTF-8) must not spell the month.
+    const Cas cas[] = {{"C", "17/12/26"},     {"C.UTF-8", "17/12/26"}, {"en_US", "12/17/26"}, {"en_GB", "17/12/26"},
+                       {"fr_FR", "17/12/26"}, {"de_DE", "17.12.26"},   {"ja_JP", "26/12/17"}, {"hu_HU", "26.12.17"}};
+    for (const Cas& c : cas) {
+        const QString date = DateCourte(QDate(2026, 12, 17), QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(date, QString::fromLatin1(c.attendu)) << c.locale;
+        EXPECT_TRUE(platform::CaptionFits(date, police, QSize(53, 33), aspect)) << c.locale << ": " << date.toStdString();
     }
-    QLocale::setDefault(avant);
+    // Single digits are padded: the first of January 2005.
+    EXPECT_EQ(DateCourte(QDate(2005, 1, 1), QLocale(QStringLiteral("en_US"))), QStringLiteral("01/01/05"));
+}
+
+// Tooltips come up only over the active window: the board is active as soon as it shows.
+TEST_F(FenetreTest, WindowIsActiveOnceShownSoItsTooltipsComeUpAtOnce) {
+    Mirvale& f = FenetreChargee();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f, 1000));
 }
 
 TEST_F(FenetreTest, WindowIsBorderlessAndCoversTheScreen) {

@@ -164,6 +164,8 @@ TEST_F(FenetreTest, OnlyTheChooserAndTheBarShowAtStartAndTheTimersAreOff) {
     EXPECT_EQ(f.TimerDéplaceCarte->interval(), 20);
     EXPECT_FALSE(f.TimerAfficheGlobal->isActive());
     EXPECT_EQ(f.TimerAfficheGlobal->interval(), 20000);
+    EXPECT_EQ(f.TimerAfficheGlobal->timerType(), Qt::PreciseTimer) << "a coarse timer comes up to a second late";
+    EXPECT_EQ(f.TimerDéplaceCarte->timerType(), Qt::PreciseTimer);
 }
 
 TEST_F(FenetreTest, TwentyTwoHiddenFaceDownCardsCopiedFromTheTemplate) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/controls/Image.h"
+#include "platform/fonts/BundledFonts.h"
 #include "platform/controls/OleColor.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/SSCommand.h"
@@ -100,6 +101,29 @@ TEST(SSPanel, WrapsALongCaptionOnSeveralCentredLinesInsideItsFrame) {
     EXPECT_GT(ink.height(), 2 * QFontMetrics(panel.font()).height()) << "caption not wrapped";
     EXPECT_LE(std::abs((ink.left() - area.left()) - (area.right() - ink.right())), 3) << "not centred across";
     EXPECT_LE(std::abs((ink.top() - area.top()) - (area.bottom() - ink.bottom())), 6) << "not centred down";
+}
+
+// A title in a large font in a thin band uses the face's whole width: "VOTRE PRESENT" in its
+// 164 x 20 band is one line, both words on the face, not "VOTRE" with the rest wrapped away.
+TEST(SSPanel, ASingleLineTitleUsesTheWholeWidthOfItsFace) {
+    platform::InstallBundledFonts();
+    platform::SSPanel panel;
+    panel.resize(164, 20);
+    const PanelLook look{Bevel::None, Bevel::None, 1, 2, false};
+    panel.setLook(look);
+    panel.setFont(platform::LayoutFont(QStringLiteral("Times New Roman"), 14.25, true));
+    panel.setBackColor(QColor(64, 0, 0));
+    panel.setForeColor(QColor(255, 255, 0));
+    const QString titre = QStringLiteral("VOTRE PRESENT");
+    ASSERT_GT(QFontMetrics(panel.font()).horizontalAdvance(titre), 164 - 2 * 3) << "no longer the case in point";
+    panel.setCaption(titre);
+    EXPECT_TRUE(platform::CaptionFits(titre, panel.font(), panel.size(), look));
+
+    const QRect ink = InkBox(Grab(panel));
+    EXPECT_GE(ink.width(), QFontMetrics(panel.font()).horizontalAdvance(titre) - 4) << "not one line";
+    EXPECT_TRUE(QRect(2, 2, 160, 16).contains(ink)) << "letters off the face";
+    // Two pixels narrower and it no longer fits on one line.
+    EXPECT_FALSE(platform::CaptionFits(titre, panel.font(), QSize(160, 20), look));
 }
 
 TEST(SSPanel, DockedToTheBottomFollowsTheParent) {

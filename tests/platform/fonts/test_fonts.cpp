@@ -12,6 +12,9 @@ struct FaceCase {
     const char* expectedFamily;
 };
 
+// Names the case in test listings, not by the bytes of its pointers.
+void PrintTo(const FaceCase& face, std::ostream* out) { *out << face.layoutFace; }
+
 class FontsTest : public ::testing::TestWithParam<FaceCase> {};
 
 TEST_P(FontsTest, LayoutFaceIsDrawnByItsStandIn) {
@@ -25,7 +28,13 @@ INSTANTIATE_TEST_SUITE_P(Faces, FontsTest,
                          ::testing::Values(FaceCase{"Comic Sans MS", "Comic Neue"},
                                            FaceCase{"Times New Roman", "Liberation Serif"},
                                            FaceCase{"MS Sans Serif", "Liberation Sans"},
-                                           FaceCase{"Arial", "Liberation Sans"}));
+                                           FaceCase{"Arial", "Liberation Sans"}),
+                         [](const auto& info) {
+                             std::string name = info.param.layoutFace;
+                             for (char& c : name)
+                                 if (c == ' ') c = '_';
+                             return name;
+                         });
 
 TEST(FontSizes, PointsBecomePixelsAt96Dpi) {
     const std::pair<double, int> cases[] = {{8.25, 11}, {9.75, 13}, {11.25, 15}, {12, 16},
