@@ -77,6 +77,9 @@ struct HelpCase {
     const char* notice;  // "" for none; %1 stands for the folder
 };
 
+// Names the case in test listings, not by the bytes of its pointers.
+void PrintTo(const HelpCase& c, std::ostream* out) { *out << c.name; }
+
 class DesktopHelpViewerCases : public DesktopHelpViewerTest, public ::testing::WithParamInterface<HelpCase> {};
 
 TEST_P(DesktopHelpViewerCases, OpensOrSaysWhyNot) {

@@ -15,6 +15,9 @@ struct ScreenCase {
     std::uint32_t restoredWidth, restoredHeight;
 };
 
+// Names the case in test listings, not by the bytes of its pointers.
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
+
 class ResolutionCases : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(ResolutionCases, SwitchesAtStartAndRestoresMeasuredSize) {

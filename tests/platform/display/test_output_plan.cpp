@@ -22,6 +22,9 @@ struct PlanCase {
     Size during, after;
 };
 
+// Names the case in test listings, not by the bytes of its pointers.
+void PrintTo(const PlanCase& c, std::ostream* out) { *out << c.name; }
+
 class FramebufferPlans : public ::testing::TestWithParam<PlanCase> {};
 
 TEST_P(FramebufferPlans, HoldEveryCrtcAtEveryStep) {
