@@ -3,6 +3,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xrandr.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -42,26 +43,56 @@ std::string Ended(pid_t pid) {
 }  // namespace
 
 PrivateXServer::PrivateXServer() {
+    try {
+        Start();
+    } catch (...) {
+        Stop();
+        throw;
+    }
+}
+
+PrivateXServer::~PrivateXServer() { Stop(); }
+
+void PrivateXServer::Start() {
+    // Qt wants a private runtime folder; without one every start prints a warning. It also
+    // keeps what Xvfb prints, which is only worth showing when it fails (it tells of every
+    // display number it finds taken by another server before it settles on a free one).
+    char runtime[] = "/tmp/mirovaline-bench-XXXXXX";
+    if (mkdtemp(runtime) == nullptr) throw std::runtime_error("cannot create a temporary folder");
+    runtimeFolder_ = runtime;
+    setenv("XDG_RUNTIME_DIR", runtime, 1);
+    const std::string log = runtimeFolder_ + "/xvfb.log";
+
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("cannot make a pipe for Xvfb");
     const std::string fd = std::to_string(fds[1]);
     const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-noreset", nullptr};
-    if (posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
-        throw std::runtime_error("cannot start Xvfb");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int spawned = posix_spawnp(&server_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
+    if (spawned != 0) {
+        close(fds[0]);
+        throw std::runtime_error("cannot start Xvfb");
+    }
     char number[16] = {};
     const ssize_t got = read(fds[0], number, sizeof number - 1);
     close(fds[0]);
-    if (got <= 0) throw std::runtime_error("Xvfb gave no display number");
-    const std::string name = ":" + std::to_string(std::atoi(number));
+    if (got <= 0) {
+        std::string message = "Xvfb gave no display number; it said:\n";
+        if (FILE* file = std::fopen(log.c_str(), "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, file)) message += line;
+            std::fclose(file);
+        }
+        throw std::runtime_error(message);
+    }
+    std::string name = ":";
+    name += std::to_string(std::atoi(number));
     setenv("DISPLAY", name.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    // Qt wants a private runtime folder; without one every start prints a warning.
-    char runtime[] = "/tmp/mirovaline-bench-XXXXXX";
-    if (mkdtemp(runtime) != nullptr) {
-        runtimeFolder_ = runtime;
-        setenv("XDG_RUNTIME_DIR", runtime, 1);
-    }
     RunQuietly("xrandr --newmode 800x600 40.00 800 840 968 1056 600 601 605 628 +hsync +vsync");
     RunQuietly("xrandr --addmode screen 800x600");
 
@@ -76,11 +107,13 @@ PrivateXServer::PrivateXServer() {
     Drain();
 }
 
-PrivateXServer::~PrivateXServer() {
+void PrivateXServer::Stop() {
     if (display_) XCloseDisplay(display_);
+    display_ = nullptr;
     if (server_ > 0) {
         kill(server_, SIGTERM);
         waitpid(server_, nullptr, 0);
+        server_ = -1;
     }
     if (!runtimeFolder_.empty()) {
         std::error_code ignored;

@@ -46,6 +46,8 @@ public:
     void AfterEnd(const std::string& what);
 
 private:
+    void Start();
+    void Stop();  // also after a Start that failed part-way
     // The next event, or false when `deadline` passes first.
     bool NextEvent(XEvent& event, Clock::time_point deadline);
     bool AnyTopLevelViewable();
