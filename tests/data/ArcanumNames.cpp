@@ -1,7 +1,6 @@
 #include "ArcanumNames.h"
 
-#include <regex>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 namespace bdvel_test {
@@ -42,24 +41,27 @@ const std::vector<Names>& AllNames() {
     return all;
 }
 
-const std::vector<std::pair<int, std::regex>>& Patterns() {
-    static const std::vector<std::pair<int, std::regex>> patterns = [] {
-        std::vector<std::pair<int, std::regex>> out;
-        for (const Names& card : AllNames())
-            for (const char* name : card.names)
-                // A name followed by 's (the Pope's blessing) still names the card.
-                out.emplace_back(card.arcanum, std::regex(std::string("(^|[^A-Za-z])") + name + "([^A-Za-z]|$)"));
-        return out;
-    }();
-    return patterns;
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Whether `name` stands in `text` as a whole word: no ASCII letter just before or just after
+// it. A name followed by 's (the Pope's blessing) still names the card. A plain search, since
+// a regular expression per name over every sentence made this check most of the sanitizer run.
+bool NamesWord(const std::string& text, std::string_view name) {
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || !IsAsciiLetter(text[at - 1])) && (end == text.size() || !IsAsciiLetter(text[end])))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 std::set<int> ArcanaNamedIn(const std::string& text) {
     std::set<int> named;
-    for (const auto& [arcanum, pattern] : Patterns())
-        if (std::regex_search(text, pattern)) named.insert(arcanum);
+    for (const Names& card : AllNames())
+        for (const char* name : card.names)
+            if (NamesWord(text, name)) named.insert(card.arcanum);
     return named;
 }
 

@@ -25,6 +25,7 @@ TEST(ArcanaNamedIn, FindsTitlesAndAliasesAsCardNamesOnly) {
         {"Sunday, towering, worldly.", {}},
         {"The Tower falls; the Fool walks on.", {16, 22}},
         {"Card XI, the Force, opens the lion's jaws.", {11}},
+        {"No SuperStar outshines the Sun", {19}},
     };
     for (const auto& [text, named] : cases) EXPECT_EQ(bdvel_test::ArcanaNamedIn(text), named) << text;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A complete interpretation database with synthetic texts, for tests and benchmarks: 22
+// A complete interpretation database with synthetic texts, for tests: 22
 // arcanum records, the 462 pair records in stored order and 240 theme records, so that every
 // theme query a draw can build finds its record. The texts say where they come from, so a
 // test can tell which record a draw read.
