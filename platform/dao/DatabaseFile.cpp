@@ -88,7 +88,8 @@ DatabaseFile::DatabaseFile(const std::string& name) : path_(name) {
         throw DaoError(Fault("is not a database file"));
     }
     writeAheadLog_ = static_cast<unsigned char>(header[kReadVersion]) == kWriteAheadLog;
-    logHoldsChanges_ = fs::file_size(name_ + "-wal", error) > 0 && !error;
+    const std::uintmax_t logSize = fs::file_size(name_ + "-wal", error);
+    logHoldsChanges_ = !error && logSize > 0;
 }
 
 std::string DatabaseFile::Uri() const {

@@ -175,6 +175,25 @@ TEST(WalDatabase, IsReadWithNothingWrittenBesideIt) {
     }
 }
 
+// The file is named to SQLite as a URI: no character of a folder's name may be taken for a
+// part of it, whether the file is reached by its full path or through the current folder.
+TEST(DatabaseFile, IsFoundInAFolderWhoseNameHoldsUriCharacters) {
+    TempFolder root;
+    const fs::path folder = root.Path() / "séance ?1 #2 %41 &x=y";
+    fs::create_directory(folder);
+    for (const char* mode : {"DELETE", "WAL"}) {
+        ExecuteSql(folder / "bdvel.db", std::string("PRAGMA journal_mode = ") + mode + ";" + kSmall);
+        EXPECT_EQ(platform::DBEngine().OpenDatabase((folder / "bdvel.db").string()).OpenRecordset("T", dbOpenTable)
+                      .Fields("Name"),
+                  "first")
+            << mode;
+        CurrentFolder current(folder);
+        EXPECT_EQ(platform::DBEngine().OpenDatabase("bdvel").OpenRecordset("T", dbOpenTable).Fields("Name"), "first")
+            << mode;
+        fs::remove(folder / "bdvel.db");
+    }
+}
+
 // The default file system layer with its sleep handed to the test: the wait for a busy file of
 // a connection opened while it is installed calls back instead of sleeping, so a test sees the
 // wait and can end it without a clock.
