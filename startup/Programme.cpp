@@ -1,5 +1,6 @@
 #include "Programme.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <utility>
@@ -91,6 +92,8 @@ void Programme::ÉchecFatal(const std::string& message) {
     if (terminé_) return;
     terminé_ = true;
     enÉchec_ = true;
+    // Whoever started the program from a terminal or a script finds the fault there too, once.
+    std::fprintf(stderr, "mirovaline: %s\n", message.c_str());
     // Nothing of the failed window stays on screen behind the message, and the message comes
     // up on the user's own screen, centred, not on the 800 x 600 one.
     if (principale_) principale_->hide();

@@ -41,7 +41,8 @@ public:
     // Opens the start-up window; closing it opens the main window.
     void Démarre();
 
-    // A failure that nothing handled: the display set back, one message naming it, exit 1.
+    // A failure that nothing handled: the display set back, one message naming it (in a box,
+    // and as a line on the standard error), exit 1.
     void ÉchecFatal(const std::string& message);
 
     // The system ends the program (a termination signal): as when it closes the main window,

@@ -1,14 +1,17 @@
 #include "platform/dao/Database.h"
 
-#include <filesystem>
 #include <utility>
 
+#include "platform/dao/DatabaseFile.h"
 #include "platform/dao/RecordSources.h"
 #include "platform/dao/SqliteHandles.h"
 
 namespace platform {
 
 namespace {
+
+// How long a writer that holds the file is waited for.
+constexpr int kWaitForAWriterMs = 3000;
 
 std::string QueryDescription(const std::string& sql) { return "query \"" + sql + "\""; }
 
@@ -87,41 +90,32 @@ QueryDef Database::CreateQueryDef(const std::string& sql) {
 // --- DBEngine -------------------------------------------------------------------------------
 
 Database DBEngine::OpenDatabase(const std::string& name) {
-    namespace fs = std::filesystem;
-    fs::path path(name);
-    if (!path.has_extension()) path += ".db";
-    const std::string fileName = path.string();
-
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (!fs::is_regular_file(status)) {
-        const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::current_path(error);
-        // Only a plain file is opened: a folder or a pipe of that name is named for what it is.
-        const char* what = !fs::exists(status)        ? ": no such file in "
-                           : fs::is_directory(status) ? ": is a folder, not a file, in "
-                                                      : ": is not a plain file, in ";
-        throw DaoError(fileName + what + folder.string());
-    }
+    const detail::DatabaseFile file(name);
 
     sqlite3* handle = nullptr;
     // Read-only and never created: the program must not write or make its database.
-    const int rc = sqlite3_open_v2(fileName.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
-    auto connection = std::make_shared<detail::Connection>(handle, fileName);
-    if (rc != SQLITE_OK) connection->Fail(rc, "cannot open");
+    const int rc = sqlite3_open_v2(file.Uri().c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    auto connection = std::make_shared<detail::Connection>(handle, file.Name());
+    if (rc != SQLITE_OK) throw DaoError(file.OpenFailure(rc, sqlite3_errmsg(handle)));
     sqlite3_extended_result_codes(handle, 1);
-    // The database stays open for the whole run and is only read: keep the shared lock from
-    // the first read on, instead of taking it again and checking the file for changes at every
-    // record read. Other readers are not hindered; a writer has to wait until we close.
-    if (const int pragma = sqlite3_exec(handle, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
-        pragma != SQLITE_OK) {
-        connection->Fail(pragma, "cannot open");
+    // Another program that is writing the file holds it for the length of its change: give
+    // it that time before calling the file locked.
+    sqlite3_busy_timeout(handle, kWaitForAWriterMs);
+    // One read transaction for the whole run, from the schema read below on: the file's
+    // shared lock is taken once and held, instead of being taken again and the file checked
+    // for changes at every record read, and every reading sees the file as it was at start.
+    // Other readers are not hindered; a writer has to wait until the database is closed.
+    if (const int begin = sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr); begin != SQLITE_OK) {
+        throw DaoError(file.OpenFailure(begin, sqlite3_errmsg(handle)));
     }
 
     // SQLite reads the file only when it first needs it: read the schema now, so that a file
     // that is no database fails here rather than at the first table.
-    detail::StatementPtr check = detail::Prepare(*connection, "SELECT count(*) FROM sqlite_schema", "cannot read");
-    const int step = sqlite3_step(check.get());
-    if (step != SQLITE_ROW) connection->Fail(step, "cannot read");
+    sqlite3_stmt* raw = nullptr;
+    int step = sqlite3_prepare_v2(handle, "SELECT count(*) FROM sqlite_schema", -1, &raw, nullptr);
+    const detail::StatementPtr check(raw);
+    if (step == SQLITE_OK) step = sqlite3_step(check.get());
+    if (step != SQLITE_ROW) throw DaoError(file.OpenFailure(step, sqlite3_errmsg(handle)));
     return Database(std::move(connection));
 }
 

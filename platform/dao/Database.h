@@ -66,7 +66,11 @@ private:
 class DBEngine {
 public:
     // Opens a database read-only. A name without extension gets ".db"; a name without folder
-    // is found through the current folder. A missing file is never created: DaoError.
+    // is found through the current folder. A missing file is never created: DaoError, as for
+    // a file that is empty, no database, damaged, held by another program's unfinished change,
+    // or still locked by a writer after a few seconds' wait. Nothing is written to the file or
+    // made beside it, a write-ahead-log database included, unless its log holds changes that
+    // can only be read through the log's index file.
     Database OpenDatabase(const std::string& name);
 };
 

@@ -35,7 +35,7 @@ const Cas kCas[] = {
     {"no file", "", Étape::InitBD, nullptr,
      [](const DatabaseFolder& f) { return "bdvel.db: no such file in " + f.Folder().string(); }},
     {"text file", "text", Étape::InitBD, nullptr,
-     [](const DatabaseFolder&) { return std::string("bdvel.db: is not a database file"); }},
+     [](const DatabaseFolder& f) { return "bdvel.db: is not a database file, in " + f.Folder().string(); }},
     {"missing table", "missing_table_tb22.sql", Étape::InitBD, nullptr,
      [](const DatabaseFolder&) { return std::string("bdvel.db: no such table TB22"); }},
     {"21 arcanum records", "short_tb22.sql", Étape::InitTexteArcanes, nullptr,

@@ -7,8 +7,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "AfficheAide.h"
@@ -122,10 +124,50 @@ TEST_F(DesktopHelpViewerTest, MissingFileIsNeitherOpenedNorMade) {
     EXPECT_FALSE(QFile::exists(folder_.filePath("Mirvale.hlp")));
 }
 
-TEST_F(DesktopHelpViewerTest, EveryCallThatFailsHasItsOwnNotice) {
-    platform::DesktopHelpViewer viewer(QStringLiteral("touch"));
-    for (int click = 0; click < 2; ++click) viewer.WinHelp(Owner(), "Mirvale.hlp", platform::HELP_CONTENTS, 0);
-    EXPECT_EQ(OpenNotices().size(), 2u);
+// Lets the event loop run until `done` holds, or a while has passed.
+bool WaitFor(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// The user goes back to the board with the notice still up and clicks help again: the same
+// notice comes to the front, and no second one piles up behind it. Once closed with OK, the
+// next click brings a notice up again.
+TEST_F(DesktopHelpViewerTest, ASecondClickBringsTheOpenNoticeToTheFront) {
+    struct Case {
+        const char* name;
+        bool fileThere;
+        const char* opener;
+    };
+    for (const Case& c : {Case{"file missing", false, "touch"}, Case{"no viewer", true, "false"}}) {
+        if (c.fileThere) PutHelpFile();
+        platform::DesktopHelpViewer viewer{QString::fromUtf8(c.opener)};
+        QPushButton help(QStringLiteral("?"), &owner_);
+        QObject::connect(&help, &QPushButton::clicked, [&] { startup::AfficheAide(owner_, viewer); });
+        const auto click = [&] {
+            help.click();
+            Settle(viewer);
+        };
+
+        click();
+        ASSERT_EQ(OpenNotices().size(), 1u) << c.name;
+        QMessageBox* notice = OpenNotices()[0];
+        owner_.activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &owner_; })) << c.name;
+
+        click();
+        EXPECT_EQ(OpenNotices(), std::vector<QMessageBox*>{notice}) << c.name;
+        EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == notice; })) << c.name << ": not in front";
+
+        notice->button(QMessageBox::Ok)->click();
+        EXPECT_TRUE(OpenNotices().empty()) << c.name;
+        click();
+        EXPECT_EQ(OpenNotices().size(), 1u) << c.name << ": a closed notice comes up again";
+        for (QMessageBox* open : OpenNotices()) delete open;
+        QFile::remove(folder_.filePath("Mirvale.hlp"));
+    }
 }
 
 }  // namespace

@@ -272,7 +272,8 @@ TEST_F(ProgrammeTest, SystemCloseDuringABoxEndsTheRunThere) {
 }
 
 // A fatal error sets the display back before its message, so that the message stands in the
-// middle of the user's own screen; the message names the fault.
+// middle of the user's own screen; the message names the fault, in its box and on the
+// standard error.
 TEST_F(ProgrammeTest, FatalMessageComesUpOnTheScreenAlreadySetBack) {
     struct Case {
         const char* name;
@@ -301,10 +302,17 @@ TEST_F(ProgrammeTest, FatalMessageComesUpOnTheScreenAlreadySetBack) {
         bool setBackFirst = false;
         dialogs_.OnEveryBox([&](const platform::ScriptedDialogs::Call&) { setBackFirst = DisplaySetBack(); });
         Start();
+        ::testing::internal::CaptureStderr();
         programme_->Splash()->CommandStart->click();
+        const std::string printed = ::testing::internal::GetCapturedStderr();
 
         ASSERT_EQ(dialogs_.calls().size(), 1u) << c.name;
         EXPECT_TRUE(dialogs_.calls()[0].text.startsWith(c.says)) << c.name << ": " << dialogs_.calls()[0].text.toStdString();
+        // For a run started from a terminal or a script, the same text on the standard error.
+        const std::string line = "mirovaline: " + dialogs_.calls()[0].text.toStdString() + "\n";
+        const auto at = printed.find(line);
+        EXPECT_NE(at, std::string::npos) << c.name << ": " << printed;
+        EXPECT_EQ(printed.find(line, at + 1), std::string::npos) << c.name << ": printed once";
         EXPECT_TRUE(setBackFirst) << c.name;
         EXPECT_EQ(display_.changes.size(), 2u) << c.name << ": switched at load, set back once";
         EXPECT_EQ(exits_, std::vector<int>{1}) << c.name;

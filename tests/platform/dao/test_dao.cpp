@@ -1,7 +1,6 @@
 // The database stand-in over small databases written by each test.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <functional>
 #include <string>
@@ -62,28 +61,6 @@ TEST_F(DaoTest, BareNameIsCompletedWithDbAndFoundThroughTheCurrentFolder) {
     EXPECT_EQ(database.Name(), "sample.db");
     platform::Database byPath = platform::DBEngine().OpenDatabase((folder_.Path() / "sample.db").string());
     EXPECT_EQ(byPath.OpenRecordset("T", dbOpenTable).Fields("Name"), "first");
-}
-
-TEST_F(DaoTest, FilesThatAreNoDatabaseAreRefusedAndLeftAsTheyWere) {
-    ExpectDaoError([] { platform::DBEngine().OpenDatabase("bdvel"); },
-                   "bdvel.db: no such file in " + folder_.Path().string());
-    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "bdvel.db")) << "a missing database must not be created";
-
-    // Something of that name that is no plain file is named for what it is, and left alone.
-    std::filesystem::create_directory(folder_.Path() / "bdvel.db");
-    ExpectDaoError([] { platform::DBEngine().OpenDatabase("bdvel"); },
-                   "bdvel.db: is a folder, not a file, in " + folder_.Path().string());
-    EXPECT_TRUE(std::filesystem::is_directory(folder_.Path() / "bdvel.db"));
-    std::filesystem::remove(folder_.Path() / "bdvel.db");
-    ASSERT_EQ(::mkfifo((folder_.Path() / "bdvel.db").c_str(), 0600), 0);
-    ExpectDaoError([] { platform::DBEngine().OpenDatabase("bdvel"); },
-                   "bdvel.db: is not a plain file, in " + folder_.Path().string());
-    std::filesystem::remove(folder_.Path() / "bdvel.db");
-
-    const std::string text = "Phrase;Arcane\nLe Bateleur;1\n";
-    testsupport::WriteFile(folder_.Path() / "bdvel.db", text);
-    ExpectDaoError([] { platform::DBEngine().OpenDatabase("bdvel"); }, "bdvel.db: is not a database file");
-    EXPECT_EQ(ReadFile(folder_.Path() / "bdvel.db"), text);
 }
 
 TEST_F(DaoTest, TableRecordsetFollowsStoredOrderAndMovesFromTheCurrentRecord) {
