@@ -33,8 +33,9 @@ std::vector<Sentence> ArcanumAndThemeSentences() {
         all.push_back({Kind::Arcanum, Where(arcanaPath, a.number + 1), a.sentence, {a.number}});
     const std::string themesPath = kDataDir + "/themes.tsv";
     for (const bdvel::ThemeRecord& r : bdvel::ReadThemes(themesPath)) {
-        all.push_back({Kind::ThemePresent, Where(themesPath, r.line), r.present, {}, r.theme[0]});
-        all.push_back({Kind::ThemeFuture, Where(themesPath, r.line), r.future, {}, r.theme[0]});
+        const std::string code = r.element + r.valeur;
+        all.push_back({Kind::ThemePresent, Where(themesPath, r.line), r.present, {}, r.theme[0], code});
+        all.push_back({Kind::ThemeFuture, Where(themesPath, r.line), r.future, {}, r.theme[0], code});
     }
     return all;
 }

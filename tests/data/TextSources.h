@@ -19,6 +19,7 @@ struct Sentence {
     std::string text;
     std::set<int> beside;  // the arcana face up beside it wherever it is shown, which it may name
     char theme = 0;        // S, A, E or R for a theme sentence
+    std::string code{};    // a theme sentence's Element and Valeur codes, as "FH"
 };
 
 // The arcanum and theme sentences (written with the builder) and the pair sentences
