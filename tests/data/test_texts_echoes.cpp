@@ -134,11 +134,12 @@ protected:
         std::vector<bdvel_test::Clauses> corpus;
         for (std::size_t i : themes) corpus.push_back(words[i]);
         const EchoFinder themeFinder(corpus);
-        // Beside a pair sentence, rarity is judged among those and every pair sentence, as the
-        // same share of them: the pair sentences use their cards' words over and over ("sudden"
-        // with the Tower, "joy" with the Sun), and those are not what a reader notices coming back.
+        // Beside a pair sentence, rarity is judged among those and every pair sentence, with the
+        // same count: the pair sentences use their cards' words over and over ("sudden" with the
+        // Tower, "joy" with the Sun), and a word that comes up in more than a handful of the
+        // whole texts ("risk", "phase", "low") is one a reader no longer notices.
         for (std::size_t i : pairs) corpus.push_back(words[i]);
-        const EchoFinder finder(corpus, static_cast<int>(EchoFinder::kRareUse * corpus.size() / themes.size()));
+        const EchoFinder finder(corpus);
         themeMarks_.resize(words.size());
         marks_.resize(words.size());
         for (std::size_t i : themes) themeMarks_[i] = themeFinder.Marks(words[i]);
