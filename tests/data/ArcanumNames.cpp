@@ -25,7 +25,7 @@ const std::vector<Names>& AllNames() {
         {8, {"Justice"}},
         {9, {"Hermit"}},
         {10, {"Wheel of Fortune", "Wheel"}},
-        {11, {"Force", "Strength"}},
+        {11, {"Card XI", "card XI", "XI", "Force", "Strength"}},
         {12, {"Hanged Man", "Hanged One"}},
         {13, {"XIII", "nameless arcanum", "Nameless Arcanum", "Death"}},
         {14, {"Temperance"}},
@@ -46,14 +46,17 @@ bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 // Whether `name` stands in `text` as a whole word: no ASCII letter just before or just after
 // it. A name followed by 's (the Pope's blessing) still names the card. A plain search, since
 // a regular expression per name over every sentence made this check most of the sanitizer run.
-bool NamesWord(const std::string& text, std::string_view name) {
-    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+// Where `name` next stands in `text` as a whole word, from `from` on; npos when it does not.
+std::size_t FindName(const std::string& text, std::string_view name, std::size_t from = 0) {
+    for (std::size_t at = text.find(name, from); at != std::string::npos; at = text.find(name, at + 1)) {
         const std::size_t end = at + name.size();
         if ((at == 0 || !IsAsciiLetter(text[at - 1])) && (end == text.size() || !IsAsciiLetter(text[end])))
-            return true;
+            return at;
     }
-    return false;
+    return std::string::npos;
 }
+
+bool NamesWord(const std::string& text, std::string_view name) { return FindName(text, name) != std::string::npos; }
 
 }  // namespace
 
@@ -63,6 +66,19 @@ std::set<int> ArcanaNamedIn(const std::string& text) {
         for (const char* name : card.names)
             if (NamesWord(text, name)) named.insert(card.arcanum);
     return named;
+}
+
+std::string WithoutArcanumNames(const std::string& text) {
+    std::string out = text;
+    // Each card lists its longer names first, so "Wheel of Fortune" goes before "Wheel" can
+    // leave "of Fortune" behind.
+    for (const Names& card : AllNames())
+        for (const char* name : card.names) {
+            const std::string_view n(name);
+            for (std::size_t at = FindName(out, n); at != std::string::npos; at = FindName(out, n, at + 1))
+                out = out.substr(0, at) + ";" + out.substr(at + n.size());
+        }
+    return out;
 }
 
 }  // namespace bdvel_test

@@ -11,4 +11,8 @@ namespace bdvel_test {
 // capital, as card names are written: "the Star" names arcanum 17, "a fresh start" nothing.
 std::set<int> ArcanaNamedIn(const std::string& text);
 
+// The text with every card name it holds (as ArcanaNamedIn finds them) replaced by a
+// semicolon, so that what is left around a name never reads as a phrase across it.
+std::string WithoutArcanumNames(const std::string& text);
+
 }  // namespace bdvel_test

@@ -3,20 +3,18 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace bdvel_test {
 
 namespace {
 
-// A word used in at most this many sentences of the corpus is one a reader notices when it
-// comes back. Tuned on the theme sentences: at seven, "hope", "attention" and "message"
-// start to count, and those are the ordinary words of the themes.
-constexpr int kRareUse = 6;
-
 // Grammar words, and the stock verbs of forecasts and counsel ("it is likely to come",
 // "take", "look", "expect") that any two sentences may share without echoing each other.
-const std::set<std::string>& FunctionWords() {
-    static const std::set<std::string> words = {
+const std::unordered_set<std::string>& FunctionWords() {
+    static const std::unordered_set<std::string> words = {
         "a", "about", "above", "after", "again", "against", "all", "almost", "along", "already", "also",
         "although", "always", "am", "among", "an", "and", "another", "any", "anyone", "anything", "are",
         "around", "as", "ask", "at", "away", "back", "be", "because", "been", "before", "being", "between",
@@ -43,8 +41,8 @@ const std::set<std::string>& FunctionWords() {
 // Words that carry no picture of their own, or that have so many everyday senses that two
 // sentences share them by chance ("the limits you set", "money is limiting your plans").
 // They do not count alone, but they still make up a phrase: "step by step" twice is heard.
-const std::set<std::string>& EverydayWords() {
-    static const std::set<std::string> words = {
+const std::unordered_set<std::string>& EverydayWords() {
+    static const std::unordered_set<std::string> words = {
         "able", "actually", "add", "affect", "ahead", "alone", "alongside", "answer", "arise", "aside",
         "avoid", "begin", "best", "better", "call", "care", "careful", "carefully", "chance", "change",
         "check", "choice", "choose", "claim", "clear", "clearer", "clearly", "closer", "concern", "consider",
@@ -70,8 +68,8 @@ const std::set<std::string>& EverydayWords() {
 // The images of the four elements. Health and projects take the leading card's element and
 // love and relations the influence's, so sentences of one element meet in a frame all the
 // time: however often these images are used, two of them side by side are heard.
-const std::set<std::string>& ElementImages() {
-    static const std::set<std::string> words = {
+const std::unordered_set<std::string>& ElementImages() {
+    static const std::unordered_set<std::string> words = {
         "fire",  "flame",  "spark", "blaze", "burn",  "heat",       "glow",               // fire
         "water", "tide",   "wave",  "flow",  "storm", "cloud",      "current",            // water
         "earth", "ground", "root",  "soil",  "build", "foundation", "brick",   "stone",   // earth
@@ -80,28 +78,28 @@ const std::set<std::string>& ElementImages() {
     return words;
 }
 
-std::set<std::string> Stems(const std::set<std::string>& words) {
-    std::set<std::string> stems;
+std::unordered_set<std::string> Stems(const std::unordered_set<std::string>& words) {
+    std::unordered_set<std::string> stems;
     for (const std::string& w : words) stems.insert(Stem(w));
     return stems;
 }
 
-const std::set<std::string>& FunctionStems() {
-    static const std::set<std::string> stems = [] {
-        std::set<std::string> all = Stems(FunctionWords());
+const std::unordered_set<std::string>& FunctionStems() {
+    static const std::unordered_set<std::string> stems = [] {
+        std::unordered_set<std::string> all = Stems(FunctionWords());
         all.insert(FunctionWords().begin(), FunctionWords().end());
         return all;
     }();
     return stems;
 }
 
-const std::set<std::string>& EverydayStems() {
-    static const std::set<std::string> stems = Stems(EverydayWords());
+const std::unordered_set<std::string>& EverydayStems() {
+    static const std::unordered_set<std::string> stems = Stems(EverydayWords());
     return stems;
 }
 
-const std::set<std::string>& ImageStems() {
-    static const std::set<std::string> stems = Stems(ElementImages());
+const std::unordered_set<std::string>& ImageStems() {
+    static const std::unordered_set<std::string> stems = Stems(ElementImages());
     return stems;
 }
 
@@ -127,37 +125,8 @@ std::string Bare(const std::string& word) {
     return w;
 }
 
-struct Word {
-    std::string stem;
-    std::string written;
-};
-
-std::vector<std::vector<Word>> ContentWords(const std::string& sentence) {
-    std::vector<std::vector<Word>> clauses(1);
-    std::string word;
-    auto endWord = [&] {
-        const std::string bare = Bare(word);
-        word.clear();
-        if (bare.size() < 3 || FunctionWords().count(bare)) return;
-        std::string stem = Stem(bare);
-        if (!FunctionStems().count(stem)) clauses.back().push_back({std::move(stem), bare});
-    };
-    for (const char c : sentence) {
-        if (std::isalpha(static_cast<unsigned char>(c)) || c == '\'') {
-            word += c;
-            continue;
-        }
-        endWord();
-        if (std::string(",;:.!?()").find(c) != std::string::npos) clauses.emplace_back();
-    }
-    endWord();
-    return clauses;
-}
-
-}  // namespace
-
-std::string Stem(const std::string& word) {
-    std::string w = Bare(word);
+// The stem of a word already made bare.
+std::string StemOfBare(std::string w) {
     if (EndsWith(w, "ies") && w.size() >= 5)
         w.replace(w.size() - 3, 3, "y");
     else if (EndsWith(w, "s") && w.size() >= 4 && !EndsWith(w, "ss") && !EndsWith(w, "us"))
@@ -172,30 +141,63 @@ std::string Stem(const std::string& word) {
     return w;
 }
 
-std::vector<std::vector<std::string>> ContentStems(const std::string& sentence) {
-    std::vector<std::vector<std::string>> out;
-    for (const auto& clause : ContentWords(sentence)) {
-        out.emplace_back();
-        for (const Word& w : clause) out.back().push_back(w.stem);
-    }
+std::vector<Clauses> ContentWordsOf(const std::vector<std::string>& corpus) {
+    std::vector<Clauses> out;
+    for (const std::string& sentence : corpus) out.push_back(ContentWords(sentence));
     return out;
 }
 
-EchoFinder::EchoFinder(const std::vector<std::string>& corpus) {
-    for (const std::string& sentence : corpus) {
+}  // namespace
+
+std::string Stem(const std::string& word) { return StemOfBare(Bare(word)); }
+
+Clauses ContentWords(const std::string& sentence) {
+    Clauses clauses(1);
+    std::string word;
+    auto endWord = [&] {
+        if (word.empty()) return;
+        std::string bare = Bare(word);
+        word.clear();
+        if (bare.size() < 3 || FunctionWords().count(bare)) return;
+        std::string stem = StemOfBare(bare);
+        if (!FunctionStems().count(stem)) clauses.back().push_back({std::move(stem), std::move(bare)});
+    };
+    constexpr std::string_view clauseEnds = ",;:.!?()";
+    for (const char c : sentence) {
+        if (std::isalpha(static_cast<unsigned char>(c)) || c == '\'') {
+            word += c;
+            continue;
+        }
+        endWord();
+        if (clauseEnds.find(c) != std::string_view::npos) clauses.emplace_back();
+    }
+    endWord();
+    return clauses;
+}
+
+EchoFinder::EchoFinder(const std::vector<Clauses>& corpus, int rareUse) : rareUse_(rareUse) {
+    for (const Clauses& sentence : corpus) {
         std::set<std::string> used;
-        for (const auto& clause : ContentStems(sentence)) used.insert(clause.begin(), clause.end());
+        for (const auto& clause : sentence)
+            for (const ContentWord& w : clause) used.insert(w.stem);
         for (const std::string& stem : used) ++sentencesUsing_[stem];
     }
 }
 
+EchoFinder::EchoFinder(const std::vector<std::string>& corpus, int rareUse)
+    : EchoFinder(ContentWordsOf(corpus), rareUse) {}
+
 std::map<std::string, std::string> EchoFinder::Marks(const std::string& sentence) const {
+    return Marks(ContentWords(sentence));
+}
+
+std::map<std::string, std::string> EchoFinder::Marks(const Clauses& sentence) const {
     std::map<std::string, std::string> marks;
-    for (const auto& clause : ContentWords(sentence)) {
-        for (const Word& w : clause) {
+    for (const auto& clause : sentence) {
+        for (const ContentWord& w : clause) {
             const auto found = sentencesUsing_.find(w.stem);
             const int uses = found == sentencesUsing_.end() ? 0 : found->second;
-            if ((uses <= kRareUse && !EverydayStems().count(w.stem)) || ImageStems().count(w.stem))
+            if ((uses <= rareUse_ && !EverydayStems().count(w.stem)) || ImageStems().count(w.stem))
                 marks.emplace(w.stem, w.written);
         }
         for (std::size_t i = 0; i + 1 < clause.size(); ++i)
@@ -206,9 +208,19 @@ std::map<std::string, std::string> EchoFinder::Marks(const std::string& sentence
 
 std::vector<std::string> EchoFinder::Shared(const std::map<std::string, std::string>& a,
                                             const std::map<std::string, std::string>& b) {
+    // Both are sorted by stem: one walk along the two finds every stem they have in common.
     std::vector<std::string> shared;
-    for (const auto& [stem, written] : a)
-        if (b.count(stem)) shared.push_back(written);
+    for (auto x = a.begin(), y = b.begin(); x != a.end() && y != b.end();) {
+        if (x->first < y->first)
+            ++x;
+        else if (y->first < x->first)
+            ++y;
+        else {
+            shared.push_back(x->second);
+            ++x;
+            ++y;
+        }
+    }
     return shared;
 }
 

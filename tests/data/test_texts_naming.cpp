@@ -26,6 +26,7 @@ TEST(ArcanaNamedIn, FindsTitlesAndAliasesAsCardNamesOnly) {
         {"The Tower falls; the Fool walks on.", {16, 22}},
         {"Card XI, the Force, opens the lion's jaws.", {11}},
         {"No SuperStar outshines the Sun", {19}},
+        {"Card XI holds what XIII clears.", {11, 13}},
     };
     for (const auto& [text, named] : cases) EXPECT_EQ(bdvel_test::ArcanaNamedIn(text), named) << text;
 }
