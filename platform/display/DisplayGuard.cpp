@@ -103,7 +103,7 @@ bool ProgramSetTheDisplayBack(int socket) {
     }
 }
 
-void DetachFromTheTerminal() {
+void IgnoreTheTerminal() {
     [[maybe_unused]] const int root = ::chdir("/");
     for (const int signal : {SIGINT, SIGQUIT, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE}) std::signal(signal, SIG_IGN);
 }

@@ -12,6 +12,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <utility>
 
 #include "SavedDisplay.h"
 
@@ -49,9 +50,9 @@ private:
 // had set the display back.
 bool ProgramSetTheDisplayBack(int socket);
 
-// The guard's own setting: its folder the root, so that it holds no mount of the program's, and
-// the signals of the terminal and of a broken output ignored: the guard stops only when the
-// program is gone.
-void DetachFromTheTerminal();
+// The guard's own setting, in the session the program started it in: its folder the root, so
+// that it holds no mount of the program's, and the signals of the terminal and of a broken
+// output ignored, so that it stops only when the program is gone.
+void IgnoreTheTerminal();
 
 }  // namespace platform

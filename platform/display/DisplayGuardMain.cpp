@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: usage: %s display=NAME (output=... | size=...) ...\n", argv[0], argv[0]);
         return 2;
     }
-    platform::DetachFromTheTerminal();
+    platform::IgnoreTheTerminal();
     if (platform::ProgramSetTheDisplayBack(STDIN_FILENO)) return 0;
 
     // SIGALRM keeps its default action here: it ends the guard.

@@ -21,9 +21,11 @@ set +m
 running_at_800x600
 
 # The guard: the program's child, in a session of its own, out of the program's group.
-guard=$(pgrep -P "$ppid")
-[ -n "$guard" ] && [ "$(basename "$(readlink "/proc/$guard/exe")")" = mirovaline-display-guard ] ||
-  fail "no display guard runs beside the program (children: '$guard')"
+guard=
+for child in $(pgrep -P "$ppid"); do
+  [ "$(basename "$(readlink "/proc/$child/exe")")" = mirovaline-display-guard ] && guard=$child
+done
+[ -n "$guard" ] || fail "no display guard runs beside the program"
 [ "$(ps -o sid= -p "$guard")" -eq "$guard" ] || fail "the guard has no session of its own"
 # Gone, or a zombie its new parent has not reaped yet: either way it holds nothing.
 guard_gone() { [ ! -e "/proc/$guard" ] || grep -q '^State:[[:space:]]*Z' "/proc/$guard/status" 2>/dev/null; }
