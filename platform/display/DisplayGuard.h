@@ -5,9 +5,10 @@
 // X from an interrupted program, and kill -9 runs no handler at all.
 //
 // The program and its guard share a socket pair. The guard holds the display's previous state
-// from its command line and waits on its end; the program's end closes when the program goes,
-// however it goes. If the last thing the program said was that it set the display back, the
-// guard leaves the display alone; otherwise it sets it back.
+// from its command line, and a connection of its own to the X server, and waits on its end; the
+// program's end closes when the program goes, however it goes. If the last thing the program
+// said was that it set the display back, the guard leaves the display alone; otherwise it sets
+// it back.
 
 #include <sys/types.h>
 
@@ -35,6 +36,7 @@ public:
     // the guard cannot be started the program runs on unguarded, and says so on stderr.
     void Arm(const SavedDisplay& saved);
     // Once the display is set back: the guard is told, ends without touching it, and is reaped.
+    // Not while this process holds the X server: the guard may still be connecting to it.
     void Disarm();
     // The running guard's process, or 0.
     pid_t Process() const { return process_; }

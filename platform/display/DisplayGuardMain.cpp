@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DisplayGuard.h"
-#include "DisplaySettings.h"
+#include "RandrDisplays.h"
 
 namespace {
 
@@ -26,12 +26,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: usage: %s display=NAME (output=... | size=...) ...\n", argv[0], argv[0]);
         return 2;
     }
+    // The connection is made now and kept: the display set back at the end is the one of the
+    // server the program switched, never another server that has since taken the same name.
+    // Should that server go away, the first request at the end ends the guard. (Made before the
+    // guard leaves the program's folder, where a relative XAUTHORITY is found.)
+    platform::x11::DisplayPtr display(XOpenDisplay(saved->server.c_str()));
+    if (!display) {
+        std::fprintf(stderr, "%s: cannot reach the X display %s; the screen is not guarded\n", argv[0],
+                     saved->server.c_str());
+        return 1;
+    }
     platform::IgnoreTheTerminal();
-    if (platform::ProgramSetTheDisplayBack(STDIN_FILENO)) return 0;
+    // Nothing to set back: the guard ends at once, without the round trip that closing the
+    // connection makes, which a server held by another client would not answer.
+    if (platform::ProgramSetTheDisplayBack(STDIN_FILENO)) _exit(0);
 
     // SIGALRM keeps its default action here: it ends the guard.
     alarm(kSecondsToSetBack);
-    if (platform::SetDisplayBack(*saved) == platform::DISP_CHANGE_SUCCESSFUL) return 0;
+    if (platform::SetDisplayBack(display, *saved) == platform::DISP_CHANGE_SUCCESSFUL) return 0;
     std::fprintf(stderr, "%s: the screen on %s could not be set back\n", argv[0], saved->server.c_str());
     return 1;
 }

@@ -68,8 +68,4 @@ public:
 // sets it back should the process end without doing so (DisplayGuard.h).
 std::unique_ptr<DisplaySettings> OpenSystemDisplay(const std::string& guardProgram = {});
 
-struct SavedDisplay;
-// Sets back, from any process, the display as it was saved at a switch: a DISP_CHANGE_ status.
-long SetDisplayBack(const SavedDisplay& saved);
-
 }  // namespace platform

@@ -19,7 +19,9 @@ std::unique_ptr<DisplaySettings> OpenOutputDisplay(x11::DisplayPtr& display, con
 // Older servers: the whole screen and its list of sizes.
 std::unique_ptr<DisplaySettings> OpenSizeListDisplay(x11::DisplayPtr& display, const std::string& guardProgram);
 
-// Sets back what another process saved, on the connection given: a DISP_CHANGE_ status.
+// Sets back, on the connection given, the display as another process saved it at its switch:
+// a DISP_CHANGE_ status. The connection is taken over.
+long SetDisplayBack(x11::DisplayPtr& display, const SavedDisplay& saved);
 long SetOutputBack(x11::DisplayPtr& display, const SavedOutput& saved);
 long SetScreenSizeBack(x11::DisplayPtr& display, const SavedScreenSize& saved);
 

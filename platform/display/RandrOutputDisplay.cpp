@@ -84,6 +84,28 @@ public:
         if ((record.dmFields & (DM_PELSWIDTH | DM_PELSHEIGHT)) != (DM_PELSWIDTH | DM_PELSHEIGHT))
             return DISP_CHANGE_BADMODE;
         const Size wanted{static_cast<int>(record.dmPelsWidth), static_cast<int>(record.dmPelsHeight)};
+        const bool settingBack = original_ && wanted == original_->shown;
+        const long status = ChangeHeld(wanted, settingBack);
+        // Only with the server free again: the guard may still be making its connection, which
+        // a held server does not answer, and the program waits for the guard's end.
+        if (settingBack && status == DISP_CHANGE_SUCCESSFUL) guard_.Disarm();
+        return status;
+    }
+
+    // Takes `saved` as the state from before the first change, as if this display had made it.
+    void Remember(const SavedOutput& saved) { original_ = saved; }
+
+    ScreenMetrics Screen() override {
+        Size size = Framebuffer();
+        if (const std::optional<Present> present = Read())
+            size = {static_cast<int>(present->crtc->width), static_cast<int>(present->crtc->height)};
+        return {size.width * kTwipsPerPixel, size.height * kTwipsPerPixel, kTwipsPerPixel, kTwipsPerPixel};
+    }
+
+private:
+    // The change itself, with the server held so that nobody changes the screen between the
+    // moment it is read and the moment it is set.
+    long ChangeHeld(Size wanted, bool settingBack) {
         Display* d = display_.get();
         x11::ErrorTrap trap(d);
         const x11::ServerGrab grab(d);
@@ -98,7 +120,6 @@ public:
         CrtcSetting target = now;
         Size shownTarget = wanted;
         Size floor;
-        const bool settingBack = original_ && wanted == original_->shown;
         if (settingBack) {
             // Setting back: the mode, place and turn the CRTC had, and the framebuffer size.
             target.mode = static_cast<RRMode>(original_->mode);
@@ -117,22 +138,9 @@ public:
                                         Millimetres(framebufferNow)};
             guard_.Arm({DisplayString(d), *original_});
         }
-        const long status = Apply(*present, now, target, shownTarget, floor, framebufferNow, trap);
-        if (settingBack && status == DISP_CHANGE_SUCCESSFUL) guard_.Disarm();
-        return status;
+        return Apply(*present, now, target, shownTarget, floor, framebufferNow, trap);
     }
 
-    // Takes `saved` as the state from before the first change, as if this display had made it.
-    void Remember(const SavedOutput& saved) { original_ = saved; }
-
-    ScreenMetrics Screen() override {
-        Size size = Framebuffer();
-        if (const std::optional<Present> present = Read())
-            size = {static_cast<int>(present->crtc->width), static_cast<int>(present->crtc->height)};
-        return {size.width * kTwipsPerPixel, size.height * kTwipsPerPixel, kTwipsPerPixel, kTwipsPerPixel};
-    }
-
-private:
     // The screen as it is now, seen from the output.
     struct Present {
         x11::ResourcesPtr resources;

@@ -37,9 +37,7 @@ std::unique_ptr<DisplaySettings> OpenSystemDisplay(const std::string& guardProgr
     return std::make_unique<FixedDisplay>();
 }
 
-long SetDisplayBack(const SavedDisplay& saved) {
-    x11::DisplayPtr display(XOpenDisplay(saved.server.c_str()));
-    if (!display) return DISP_CHANGE_FAILED;
+long SetDisplayBack(x11::DisplayPtr& display, const SavedDisplay& saved) {
     if (const auto* output = std::get_if<SavedOutput>(&saved.state)) return SetOutputBack(display, *output);
     return SetScreenSizeBack(display, std::get<SavedScreenSize>(saved.state));
 }

@@ -5,6 +5,7 @@
 #   xvfb_two_copies_test.sh PROGRAM CLOSE_REQUEST
 program=$1 close_request=$2
 . "$(dirname "$0")/xvfb_lib.sh"
+. "$(dirname "$0")/xvfb_guard_lib.sh"
 second=
 trap '[ -n "$second" ] && kill -KILL "$second" 2>/dev/null; cleanup' EXIT
 xvfb_start
@@ -25,15 +26,10 @@ board_of() {
     xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: 488x353\$" || { echo "$id"; return; }
   done
 }
-gone() { [ ! -e "/proc/$1" ] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null; }
-# A guard names the display it holds on its command line.
-no_guard_left() { ! pgrep -f "mirovaline-display-guard display=$DISPLAY( |\$)" >/dev/null; }
-# When the output's configuration last changed, by whatever client.
-changed_at() { xrandr --verbose 2>/dev/null | awk '/ connected/{found=1} found && /Timestamp:/{print $2; exit}'; }
 
 start_program
 running_at_800x600
-first=$ppid first_guard=$(pgrep -P "$first")
+first=$ppid first_guard=$(guard_of "$first")
 [ -n "$first_guard" ] || fail "the first copy runs without a display guard"
 
 # The second copy comes up at the switched screen's size; its Start button lies 242, 248 into
@@ -44,13 +40,13 @@ wait_until 15 shows "$second" 488x353 || fail "the second copy's start-up window
 xdotool mousemove --window "$(window_of "$second" 488x353)" 242 248 click 1
 wait_until 15 shows "$second" 800x600 || fail "the second copy's main window did not show"
 [ "$(screen_state)" = "800x600 800x600+0+0" ] || fail "screen is $(screen_state) with both copies running"
-[ -z "$(pgrep -P "$second")" ] || fail "the second copy, which switched nothing, started a guard"
+[ -z "$(guard_of "$second")" ] || fail "the second copy, which switched nothing, started a guard"
 
 # The first copy is closed, as a window manager closes it: it sets the screen back.
 "$close_request" "$(board_of "$first")" || fail "could not send the close request"
 wait_end 0 "the first copy's close"
 expect_set_back "the first copy's close"
-wait_until 15 gone "$first_guard" || fail "the first copy's guard still runs"
+wait_until 15 process_gone "$first_guard" || fail "the first copy's guard still runs"
 set_back_at=$(changed_at)
 
 # The second copy quits by its own button, on the left of the bottom bar, 24 pixels above the

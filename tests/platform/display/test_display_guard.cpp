@@ -1,6 +1,6 @@
 // The display's guard: the state it holds survives the trip through its command line; it sets
-// the display back exactly when the program's end closes without the notice; and, started for
-// real, it lives in a session of its own, ignores the terminal's signals, and ends when the
+// the display back exactly when the program's end closes without the notice; and, started as a
+// process, it lives in a session of its own, ignores the terminal's signals, and ends when the
 // program's end closes, whoever else the program has started.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <optional>
 #include <string>
@@ -90,9 +93,23 @@ TEST(GuardDecision, SetsBackUnlessTheLastWordWasTheNotice) {
     }
 }
 
-// The real guard, holding a display that no server serves: where it tries to set the display
-// back it fails, and says so with exit status 1.
-SavedDisplay Nowhere() { return {":65431", std::get<SavedOutput>(kBesideAnother.state)}; }
+// The program's side with a witness in the guard's place: the verdict it writes is what the
+// guard would do.
+class GuardProcess : public ::testing::Test {
+protected:
+    GuardProcess() { ::setenv("GUARD_WITNESS_VERDICT", verdictPath_.c_str(), 1); }
+    ~GuardProcess() override {
+        ::unsetenv("GUARD_WITNESS_VERDICT");
+        std::remove(verdictPath_.c_str());
+    }
+
+    std::string Verdict() const {
+        std::ifstream file(verdictPath_);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+
+    const std::string verdictPath_ = ::testing::TempDir() + "guard-verdict-" + std::to_string(::getpid());
+};
 
 bool IgnoresTheTerminal(pid_t process) {
     std::ifstream status("/proc/" + std::to_string(process) + "/status");
@@ -125,9 +142,9 @@ std::optional<int> StatusAtItsEnd(pid_t process) {
     return std::nullopt;
 }
 
-TEST(DisplayGuardProcess, OutlivesTheTerminalAndSetsBackWhenLeftUnannounced) {
-    std::optional<platform::DisplayGuard> guard(std::in_place, GUARD_PROGRAM);
-    guard->Arm(Nowhere());
+TEST_F(GuardProcess, OutlivesTheTerminalAndSetsBackWhenLeftUnannounced) {
+    std::optional<platform::DisplayGuard> guard(std::in_place, GUARD_WITNESS);
+    guard->Arm(kBesideAnother);
     const pid_t process = guard->Process();
     ASSERT_GT(process, 0);
     EXPECT_EQ(::getsid(process), process) << "a session of its own";
@@ -147,26 +164,27 @@ TEST(DisplayGuardProcess, OutlivesTheTerminalAndSetsBackWhenLeftUnannounced) {
     ::waitpid(other, nullptr, 0);
     ASSERT_TRUE(status) << "the guard did not end when the program's end closed";
     ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
-    EXPECT_EQ(WEXITSTATUS(*status), 1) << "it did not try to set the display back";
+    EXPECT_EQ(Verdict(), "set back");
 }
 
-TEST(DisplayGuardProcess, EndsAtTheNoticeAndIsReaped) {
-    platform::DisplayGuard guard(GUARD_PROGRAM);
-    guard.Arm(Nowhere());
+TEST_F(GuardProcess, LeavesTheDisplayAtTheNoticeAndIsReaped) {
+    platform::DisplayGuard guard(GUARD_WITNESS);
+    guard.Arm(kBesideAnother);
     const pid_t process = guard.Process();
     ASSERT_GT(process, 0);
-    guard.Arm(Nowhere());
+    guard.Arm(kBesideAnother);
     EXPECT_EQ(guard.Process(), process) << "one guard at a time";
     guard.Disarm();
     EXPECT_EQ(guard.Process(), 0);
     EXPECT_EQ(::waitpid(process, nullptr, WNOHANG), -1) << "the guard was not reaped";
+    EXPECT_EQ(Verdict(), "leave");
     guard.Disarm();  // a second notice has no one to go to, and does nothing
 }
 
-TEST(DisplayGuardProcess, NoGuardProgramLeavesTheProgramRunningUnguarded) {
+TEST_F(GuardProcess, NoGuardProgramLeavesTheProgramRunningUnguarded) {
     for (const char* program : {"", "/nonexistent/mirovaline-display-guard"}) {
         platform::DisplayGuard guard(program);
-        guard.Arm(Nowhere());
+        guard.Arm(kBesideAnother);
         EXPECT_EQ(guard.Process(), 0) << program;
         guard.Disarm();
     }
