@@ -51,7 +51,8 @@ public:
     void FinDemandéeParLeSystème();
 
     // ServicesSysteme. Once the display is switched, an exit of the process that bypasses the
-    // program's way out still sets it back (see Programme.cpp).
+    // program's way out still sets it back (see Programme.cpp); an end that runs no code of the
+    // program at all (a crash, kill -9) is left to the display's guard (DisplayGuard.h).
     void AdapteRésolution() override;
     void RestaureRésolution() override;
     void AfficheAide(QWidget& propriétaire) override;

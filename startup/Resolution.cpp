@@ -26,9 +26,14 @@ void Resolution::AdapteRésolution() {
     };
     LargeurEcranInitiale = pixels(écran.widthTwips, écran.twipsPerPixelX);
     HauteurEcranInitiale = pixels(écran.heightTwips, écran.twipsPerPixelY);
-    if (LargeurEcranInitiale != 800 && HauteurEcranInitiale != 600) ChangeRésolution(800, 600);
+    if (LargeurEcranInitiale != 800 && HauteurEcranInitiale != 600) {
+        EcranChangé = true;
+        ChangeRésolution(800, 600);
+    }
 }
 
-void Resolution::RestaureRésolution() { ChangeRésolution(LargeurEcranInitiale, HauteurEcranInitiale); }
+void Resolution::RestaureRésolution() {
+    if (EcranChangé) ChangeRésolution(LargeurEcranInitiale, HauteurEcranInitiale);
+}
 
 }  // namespace startup

@@ -6,6 +6,7 @@
 #include "BlockedCloseFilter.h"
 #include "ClockRandomSource.h"
 #include "Dialogs.h"
+#include "DisplayGuard.h"
 #include "HelpViewer.h"
 #include "Programme.h"
 #include "SignauxDArret.h"
@@ -20,7 +21,9 @@ int main(int argc, char** argv) {
     application.installNativeEventFilter(&fermetureSousUneBoîte);
     InitArtwork();
 
-    const std::unique_ptr<platform::DisplaySettings> affichage = platform::OpenSystemDisplay();
+    // The display's guard, which sets it back after a crash, lives beside the program.
+    const std::unique_ptr<platform::DisplaySettings> affichage = platform::OpenSystemDisplay(
+        (QCoreApplication::applicationDirPath() + '/' + platform::kDisplayGuardProgram).toStdString());
     platform::DesktopHelpViewer aide;
     platform::QtDialogs dialogues;
     platform::ClockRandomSource hasard;

@@ -9,7 +9,7 @@ public:
     virtual ~ServicesSysteme() = default;
     // Measures the screen and, where needed, switches it to 800 x 600.
     virtual void AdapteRésolution() = 0;
-    // Sets the size measured at start again.
+    // Sets the size measured at start again, where AdapteRésolution switched the display.
     virtual void RestaureRésolution() = 0;
     // Opens the help file at its contents on behalf of `propriétaire`.
     virtual void AfficheAide(QWidget& propriétaire) = 0;

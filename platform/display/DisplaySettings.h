@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -63,7 +64,8 @@ public:
 // output (RandR 1.2 and later) or its whole screen (older servers); where there is no X
 // display, a display of one fixed mode that changes nothing. Asking again for the size the
 // display had before its first change sets back all that the change altered: mode, position,
-// rotation and the framebuffer's size.
-std::unique_ptr<DisplaySettings> OpenSystemDisplay();
+// rotation and the framebuffer's size. With `guardProgram`, a guard started at the first switch
+// sets it back should the process end without doing so (DisplayGuard.h).
+std::unique_ptr<DisplaySettings> OpenSystemDisplay(const std::string& guardProgram = {});
 
 }  // namespace platform

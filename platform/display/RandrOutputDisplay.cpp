@@ -2,13 +2,15 @@
 // the primary output: it is measured by its CRTC, switched by giving that CRTC another mode
 // of the output, and set back to the mode, position and rotation it had, with the
 // framebuffer size the screen had. Every other output stays as it is, and no mode is made up:
-// only the modes the output offers are used.
+// only the modes the output offers are used. A guard holds that state from the switch on, and
+// sets it back if the program ends without doing it.
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "DisplayGuard.h"
 #include "OutputPlan.h"
 #include "RandrDisplays.h"
 
@@ -54,8 +56,9 @@ struct CrtcSetting {
 
 class OutputDisplay final : public DisplaySettings {
 public:
-    OutputDisplay(x11::DisplayPtr display, RROutput output)
-        : display_(std::move(display)), root_(DefaultRootWindow(display_.get())), output_(output) {
+    OutputDisplay(x11::DisplayPtr display, RROutput output, std::string guardProgram)
+        : display_(std::move(display)), root_(DefaultRootWindow(display_.get())), output_(output),
+          guard_(std::move(guardProgram)) {
         Display* d = display_.get();
         const int screen = DefaultScreen(d);
         connectionPixels_ = {DisplayWidth(d, screen), DisplayHeight(d, screen)};
@@ -81,6 +84,28 @@ public:
         if ((record.dmFields & (DM_PELSWIDTH | DM_PELSHEIGHT)) != (DM_PELSWIDTH | DM_PELSHEIGHT))
             return DISP_CHANGE_BADMODE;
         const Size wanted{static_cast<int>(record.dmPelsWidth), static_cast<int>(record.dmPelsHeight)};
+        const bool settingBack = original_ && wanted == original_->shown;
+        const long status = ChangeHeld(wanted, settingBack);
+        // Only with the server free again: the guard may still be making its connection, which
+        // a held server does not answer, and the program waits for the guard's end.
+        if (settingBack && status == DISP_CHANGE_SUCCESSFUL) guard_.Disarm();
+        return status;
+    }
+
+    // Takes `saved` as the state from before the first change, as if this display had made it.
+    void Remember(const SavedOutput& saved) { original_ = saved; }
+
+    ScreenMetrics Screen() override {
+        Size size = Framebuffer();
+        if (const std::optional<Present> present = Read())
+            size = {static_cast<int>(present->crtc->width), static_cast<int>(present->crtc->height)};
+        return {size.width * kTwipsPerPixel, size.height * kTwipsPerPixel, kTwipsPerPixel, kTwipsPerPixel};
+    }
+
+private:
+    // The change itself, with the server held so that nobody changes the screen between the
+    // moment it is read and the moment it is set.
+    long ChangeHeld(Size wanted, bool settingBack) {
         Display* d = display_.get();
         x11::ErrorTrap trap(d);
         const x11::ServerGrab grab(d);
@@ -95,12 +120,12 @@ public:
         CrtcSetting target = now;
         Size shownTarget = wanted;
         Size floor;
-        if (original_ && wanted == original_->shown) {
+        if (settingBack) {
             // Setting back: the mode, place and turn the CRTC had, and the framebuffer size.
-            target.mode = original_->setting.mode;
-            target.x = original_->setting.x;
-            target.y = original_->setting.y;
-            target.rotation = original_->setting.rotation;
+            target.mode = static_cast<RRMode>(original_->mode);
+            target.x = original_->x;
+            target.y = original_->y;
+            target.rotation = static_cast<Rotation>(original_->rotation);
             floor = original_->framebuffer;
         } else {
             if (wanted == shownNow) return DISP_CHANGE_SUCCESSFUL;
@@ -108,32 +133,19 @@ public:
             if (!mode) return DISP_CHANGE_BADMODE;
             target.mode = *mode;
             floor = SizeRange().first;
+            if (!original_)
+                original_ = SavedOutput{output_, crtc.mode, crtc.x, crtc.y, crtc.rotation, shownNow, framebufferNow,
+                                        Millimetres(framebufferNow)};
+            guard_.Arm({DisplayString(d), *original_});
         }
-        if (!original_) original_ = Original{now, shownNow, framebufferNow, Millimetres(framebufferNow)};
         return Apply(*present, now, target, shownTarget, floor, framebufferNow, trap);
     }
 
-    ScreenMetrics Screen() override {
-        Size size = Framebuffer();
-        if (const std::optional<Present> present = Read())
-            size = {static_cast<int>(present->crtc->width), static_cast<int>(present->crtc->height)};
-        return {size.width * kTwipsPerPixel, size.height * kTwipsPerPixel, kTwipsPerPixel, kTwipsPerPixel};
-    }
-
-private:
     // The screen as it is now, seen from the output.
     struct Present {
         x11::ResourcesPtr resources;
         x11::OutputInfoPtr output;
         x11::CrtcInfoPtr crtc;
-    };
-
-    // The state before the first change, set back at the end.
-    struct Original {
-        CrtcSetting setting;
-        Size shown;
-        Size framebuffer;
-        Size millimetres;
     };
 
     std::optional<Present> Read() const {
@@ -230,8 +242,18 @@ private:
     RROutput output_;
     Size connectionPixels_;
     Size connectionMillimetres_;
-    std::optional<Original> original_;
+    std::optional<SavedOutput> original_;  // the state before the first change, set back at the end
+    DisplayGuard guard_;
 };
+
+// Whether the server has RandR 1.2 or later; `minor` is then the minor version, 3 for any later
+// major one.
+bool HasOutputs(Display* display, int& minor) {
+    int eventBase = 0, errorBase = 0, major = 0;
+    if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor)) return false;
+    if (major > 1) minor = 3;
+    return major > 1 || (major == 1 && minor >= 2);
+}
 
 bool ShowsSomething(const XRROutputInfo* info) {
     return info != nullptr && info->connection == RR_Connected && info->crtc != None;
@@ -254,14 +276,20 @@ RROutput DisplayOutput(Display* display, Window root, int minor) {
 
 }  // namespace
 
-std::unique_ptr<DisplaySettings> OpenOutputDisplay(x11::DisplayPtr& display) {
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    if (!XRRQueryExtension(display.get(), &eventBase, &errorBase) || !XRRQueryVersion(display.get(), &major, &minor))
-        return nullptr;
-    if (major < 1 || (major == 1 && minor < 2)) return nullptr;
-    const RROutput output = DisplayOutput(display.get(), DefaultRootWindow(display.get()), major > 1 ? 3 : minor);
+std::unique_ptr<DisplaySettings> OpenOutputDisplay(x11::DisplayPtr& display, const std::string& guardProgram) {
+    int minor = 0;
+    if (!HasOutputs(display.get(), minor)) return nullptr;
+    const RROutput output = DisplayOutput(display.get(), DefaultRootWindow(display.get()), minor);
     if (output == None) return nullptr;
-    return std::make_unique<OutputDisplay>(std::move(display), output);
+    return std::make_unique<OutputDisplay>(std::move(display), output, guardProgram);
+}
+
+long SetOutputBack(x11::DisplayPtr& display, const SavedOutput& saved) {
+    int minor = 0;
+    if (!HasOutputs(display.get(), minor)) return DISP_CHANGE_FAILED;
+    OutputDisplay output(std::move(display), static_cast<RROutput>(saved.output), {});
+    output.Remember(saved);
+    return output.ChangeDisplaySettings(AskingFor(saved.shown), 0);
 }
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 // Display modes through the size list of RandR before 1.2: the modes are the screen sizes the
-// server offers, and a change asks for one of them for the whole screen.
+// server offers, and a change asks for one of them for the whole screen. The size and turn in
+// force before the first change are set back at the end, by the program or by its guard.
+#include <optional>
 #include <utility>
 
+#include "DisplayGuard.h"
 #include "RandrDisplays.h"
 
 namespace platform {
@@ -10,9 +13,14 @@ namespace {
 
 constexpr float kTwipsPerPixel = 15.0f;
 
+struct FreeScreenConfiguration {
+    void operator()(XRRScreenConfiguration* config) const { XRRFreeScreenConfigInfo(config); }
+};
+
 class SizeListDisplay final : public DisplaySettings {
 public:
-    explicit SizeListDisplay(x11::DisplayPtr display) : display_(std::move(display)) {}
+    SizeListDisplay(x11::DisplayPtr display, std::string guardProgram)
+        : display_(std::move(display)), guard_(std::move(guardProgram)) {}
 
     bool EnumDisplaySettings(std::uint32_t modeNumber, DisplayModeRecord& record) override {
         Display* display = display_.get();
@@ -30,25 +38,34 @@ public:
     long ChangeDisplaySettings(const DisplayModeRecord& record, std::uint32_t /*flags*/) override {
         if ((record.dmFields & (DM_PELSWIDTH | DM_PELSHEIGHT)) != (DM_PELSWIDTH | DM_PELSHEIGHT))
             return DISP_CHANGE_BADMODE;
+        const randr::Size wanted{static_cast<int>(record.dmPelsWidth), static_cast<int>(record.dmPelsHeight)};
         Display* display = display_.get();
         const Window root = RootWindow(display, DefaultScreen(display));
-        XRRScreenConfiguration* config = XRRGetScreenInfo(display, root);
-        if (config == nullptr) return DISP_CHANGE_FAILED;
+        const std::unique_ptr<XRRScreenConfiguration, FreeScreenConfiguration> config(XRRGetScreenInfo(display, root));
+        if (!config) return DISP_CHANGE_FAILED;
         int count = 0;
-        const XRRScreenSize* sizes = XRRConfigSizes(config, &count);
+        const XRRScreenSize* sizes = XRRConfigSizes(config.get(), &count);
+        Rotation rotation = 0;
+        const SizeID current = XRRConfigCurrentConfiguration(config.get(), &rotation);
+        const auto sizeOf = [&](int i) { return randr::Size{sizes[i].width, sizes[i].height}; };
+
+        const bool settingBack = original_ && wanted == original_->size;
+        if (settingBack) {
+            rotation = static_cast<Rotation>(original_->rotation);
+        } else {
+            if (current < count && wanted == sizeOf(current)) return DISP_CHANGE_SUCCESSFUL;
+            if (!original_ && current < count) original_ = SavedScreenSize{sizeOf(current), rotation};
+            if (original_) guard_.Arm({DisplayString(display), *original_});
+        }
         long status = DISP_CHANGE_BADMODE;
         for (int i = 0; i < count; ++i) {
-            if (static_cast<std::uint32_t>(sizes[i].width) != record.dmPelsWidth ||
-                static_cast<std::uint32_t>(sizes[i].height) != record.dmPelsHeight)
-                continue;
-            Rotation rotation = 0;
-            XRRConfigCurrentConfiguration(config, &rotation);
+            if (!(sizeOf(i) == wanted)) continue;
             x11::ErrorTrap trap(display);
-            const Status set = XRRSetScreenConfig(display, config, root, i, rotation, CurrentTime);
+            const Status set = XRRSetScreenConfig(display, config.get(), root, i, rotation, CurrentTime);
             status = set == RRSetConfigSuccess && !trap.Failed() ? DISP_CHANGE_SUCCESSFUL : DISP_CHANGE_FAILED;
             break;
         }
-        XRRFreeScreenConfigInfo(config);
+        if (settingBack && status == DISP_CHANGE_SUCCESSFUL) guard_.Disarm();
         return status;
     }
 
@@ -61,16 +78,32 @@ public:
                 kTwipsPerPixel};
     }
 
+    // Takes `saved` as the state from before the first change, as if this display had made it.
+    void Remember(const SavedScreenSize& saved) { original_ = saved; }
+
 private:
     x11::DisplayPtr display_;
+    std::optional<SavedScreenSize> original_;
+    DisplayGuard guard_;
 };
+
+bool HasSizeList(Display* display) {
+    int eventBase = 0, errorBase = 0;
+    return XRRQueryExtension(display, &eventBase, &errorBase);
+}
 
 }  // namespace
 
-std::unique_ptr<DisplaySettings> OpenSizeListDisplay(x11::DisplayPtr& display) {
-    int eventBase = 0, errorBase = 0;
-    if (!XRRQueryExtension(display.get(), &eventBase, &errorBase)) return nullptr;
-    return std::make_unique<SizeListDisplay>(std::move(display));
+std::unique_ptr<DisplaySettings> OpenSizeListDisplay(x11::DisplayPtr& display, const std::string& guardProgram) {
+    if (!HasSizeList(display.get())) return nullptr;
+    return std::make_unique<SizeListDisplay>(std::move(display), guardProgram);
+}
+
+long SetScreenSizeBack(x11::DisplayPtr& display, const SavedScreenSize& saved) {
+    if (!HasSizeList(display.get())) return DISP_CHANGE_FAILED;
+    SizeListDisplay screen(std::move(display), {});
+    screen.Remember(saved);
+    return screen.ChangeDisplaySettings(AskingFor(saved.size), 0);
 }
 
 }  // namespace platform

@@ -27,14 +27,19 @@ public:
 
 }  // namespace
 
-std::unique_ptr<DisplaySettings> OpenSystemDisplay() {
+std::unique_ptr<DisplaySettings> OpenSystemDisplay(const std::string& guardProgram) {
     const char* name = std::getenv("DISPLAY");
     if (name == nullptr || *name == '\0') return std::make_unique<FixedDisplay>();
     x11::DisplayPtr display(XOpenDisplay(name));
     if (!display) return std::make_unique<FixedDisplay>();
-    if (auto byOutput = OpenOutputDisplay(display)) return byOutput;
-    if (auto bySizes = OpenSizeListDisplay(display)) return bySizes;
+    if (auto byOutput = OpenOutputDisplay(display, guardProgram)) return byOutput;
+    if (auto bySizes = OpenSizeListDisplay(display, guardProgram)) return bySizes;
     return std::make_unique<FixedDisplay>();
+}
+
+long SetDisplayBack(x11::DisplayPtr& display, const SavedDisplay& saved) {
+    if (const auto* output = std::get_if<SavedOutput>(&saved.state)) return SetOutputBack(display, *output);
+    return SetScreenSizeBack(display, std::get<SavedScreenSize>(saved.state));
 }
 
 }  // namespace platform

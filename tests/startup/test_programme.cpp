@@ -320,6 +320,39 @@ TEST_F(ProgrammeTest, FatalMessageComesUpOnTheScreenAlreadySetBack) {
     }
 }
 
+// A screen already 800 x 600, as another copy of the program leaves it: this run switches
+// nothing, and no way out of it asks for anything, so that the screen the other copy sets back
+// when it ends is not switched again by this one.
+TEST_F(ProgrammeTest, RunThatDidNotSwitchLeavesTheDisplayAloneOnEveryWayOut) {
+    struct Case {
+        const char* way;
+        bool database;
+        std::function<void(startup::Programme&)> end;
+    };
+    const Case cases[] = {
+        {"quit", true, [this](startup::Programme& p) { dialogs_.Script({true}); p.FenêtrePrincipale()->SSQuit_Click(); }},
+        {"the system's close", true, [](startup::Programme& p) { p.FenêtrePrincipale()->close(); }},
+        {"a termination signal", true, [](startup::Programme& p) { p.FinDemandéeParLeSystème(); }},
+        {"a fatal error", false, [](startup::Programme&) {}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        folder_.swap(folder);
+        if (c.database) EcritBaseFixture(folder_.path());
+        display_ = FakeDisplay{};
+        display_.screen = {800 * 15.0f, 600 * 15.0f, 15, 15};
+        exits_.clear();
+        programme_.reset();
+        dialogs_ = platform::ScriptedDialogs{};
+        Start();
+        programme_->Splash()->CommandStart->click();
+        c.end(*programme_);
+
+        EXPECT_FALSE(exits_.empty()) << c.way << ": the run did not end";
+        EXPECT_TRUE(display_.changes.empty()) << c.way << ": " << display_.changes.size() << " changes asked for";
+    }
+}
+
 // While the fatal message is open, a termination signal ends the run at once, as failed: a
 // supervisor's SIGTERM is not left waiting for a user who may never come.
 TEST_F(ProgrammeTest, TerminationSignalDuringTheFatalMessageEndsAtOnceAsFailed) {

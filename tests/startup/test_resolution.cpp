@@ -1,5 +1,6 @@
 // The display is switched to 800 x 600 only when neither dimension already matches, and the
-// size measured at start is asked for again at the end, whatever happened in between.
+// size measured at start is asked for again at the end, whatever happened in between, by a run
+// that switched it; a run that did not switch asks for nothing at the end either.
 #include <gtest/gtest.h>
 
 #include "FakeDisplay.h"
@@ -12,7 +13,7 @@ struct ScreenCase {
     const char* name;
     float widthTwips, heightTwips;
     bool switches;
-    std::uint32_t restoredWidth, restoredHeight;
+    std::uint32_t restoredWidth = 0, restoredHeight = 0;  // when it switches
 };
 
 // Names the case in test listings, not by the bytes of its pointers.
@@ -20,7 +21,7 @@ void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
 
 class ResolutionCases : public ::testing::TestWithParam<ScreenCase> {};
 
-TEST_P(ResolutionCases, SwitchesAtStartAndRestoresMeasuredSize) {
+TEST_P(ResolutionCases, SwitchesAtStartAndRestoresMeasuredSizeOnlyIfSwitched) {
     const ScreenCase& c = GetParam();
     FakeDisplay display;
     display.screen = {c.widthTwips, c.heightTwips, 15, 15};
@@ -33,23 +34,29 @@ TEST_P(ResolutionCases, SwitchesAtStartAndRestoresMeasuredSize) {
         EXPECT_EQ(display.changes[0].dmPelsHeight, 600u);
     }
 
-    // Whatever the screen is at the end, the size measured at start is asked for.
+    // Whatever the screen is at the end, a run that switched asks for the size measured at
+    // start; one that did not asks for nothing, since what it measured may be the 800 x 600 of
+    // another copy of the program, which that copy sets back.
     display.screen = {800 * 15.0f, 600 * 15.0f, 15, 15};
+    display.changes.clear();
     resolution.RestaureRésolution();
-    ASSERT_FALSE(display.changes.empty());
-    EXPECT_EQ(display.changes.back().dmPelsWidth, c.restoredWidth);
-    EXPECT_EQ(display.changes.back().dmPelsHeight, c.restoredHeight);
+    ASSERT_EQ(display.changes.size(), c.switches ? 1u : 0u);
+    if (c.switches) {
+        EXPECT_EQ(display.changes[0].dmPelsWidth, c.restoredWidth);
+        EXPECT_EQ(display.changes[0].dmPelsHeight, c.restoredHeight);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ResolutionCases,
     ::testing::Values(ScreenCase{"s1024x768", 1024 * 15, 768 * 15, true, 1024, 768},
                       ScreenCase{"s640x480", 640 * 15, 480 * 15, true, 640, 480},
-                      ScreenCase{"s800x600", 800 * 15, 600 * 15, false, 800, 600},
-                      ScreenCase{"s800x480", 800 * 15, 480 * 15, false, 800, 480},
-                      ScreenCase{"s1280x600", 1280 * 15, 600 * 15, false, 1280, 600},
+                      // Also the screen another copy of the program has switched.
+                      ScreenCase{"s800x600", 800 * 15, 600 * 15, false},
+                      ScreenCase{"s800x480", 800 * 15, 480 * 15, false},
+                      ScreenCase{"s1280x600", 1280 * 15, 600 * 15, false},
                       // 14 twips over 800 pixels' worth still measures 800: the quotient is truncated.
-                      ScreenCase{"truncated", 800 * 15 + 14, 768 * 15, false, 800, 768}),
+                      ScreenCase{"truncated", 800 * 15 + 14, 768 * 15, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChangeResolution, EnumeratesToTheEndThenWritesOnlyTheSize) {
