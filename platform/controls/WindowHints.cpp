@@ -1,5 +1,6 @@
 #include "platform/controls/WindowHints.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -49,5 +50,38 @@ bool KeepOutOfTaskbar(QWidget&) {
 }
 
 #endif
+
+namespace {
+
+// Watches its parent window: a minimised state, whoever set it, is undone from the event loop,
+// once Qt has taken the window manager's change in.
+class Unminimiser final : public QObject {
+public:
+    explicit Unminimiser(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::WindowStateChange && window_.isMinimized())
+            QMetaObject::invokeMethod(this, [this] { Restore(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void Restore() {
+        if (!window_.isVisible() || !window_.isMinimized()) return;
+        // On X11, leaving the minimised state maps the window again, which asks the window
+        // manager to show it.
+        window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+        window_.raise();
+        window_.activateWindow();
+    }
+
+    QWidget& window_;
+};
+
+}  // namespace
+
+void NeverStayMinimised(QWidget& window) {
+    new Unminimiser(window);
+}
 
 }  // namespace platform

@@ -32,7 +32,8 @@ spawn() {
   local input=/dev/null
   [ -p "$work/$name.in" ] && input=$work/$name.in
   rm -f "$work/$name.pid" "$work/$name.status"
-  { "$@" <"$input" >"$work/$name.log" 2>&1 & echo $! >"$work/$name.pid"; wait $!; echo $? >"$work/$name.status"; } &
+  # The watching shell's own stderr would only carry its notice of a helper killed at the end.
+  { "$@" <"$input" >"$work/$name.log" 2>&1 & echo $! >"$work/$name.pid"; wait $!; echo $? >"$work/$name.status"; } 2>/dev/null &
   wrappers+=($!)
   spawned+=("$name")
   wait_until "$patience" test -s "$work/$name.pid" || fail "$name could not be started"

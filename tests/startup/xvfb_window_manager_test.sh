@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Under a real window manager neither window of the program can be lost. Each is kept out of
+# the task bar, so nothing would bring it back: minimised by the manager (as its keyboard
+# shortcut does), each comes straight back; resized by it, each keeps its size, the start-up
+# window 488 x 353 and the board 800 x 600, the size its fixed size hints give.
+#   xvfb_window_manager_test.sh PROGRAM WINDOW_MANAGER   (openbox or metacity)
+program=$1 wm=$2
+. "$(dirname "$0")/xvfb_lib.sh"
+for tool in "$wm" wmctrl xprop xwininfo; do command -v "$tool" >/dev/null || fail "$tool is not installed"; done
+xvfb_start
+
+# Metacity keeps its settings in GSettings: in memory here, with no session bus to reach.
+spawn wm env GSETTINGS_BACKEND=memory "$wm"
+desktops() { xprop -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null | awk '{print $3}'; }
+desktops_are() { [ "$(desktops)" = "$1" ]; }
+wm_up_or_ended() { [ -n "$(desktops)" ] || has_ended wm; }
+wait_until "$patience" wm_up_or_ended || fail "$wm did not come up: $(output_of wm)"
+has_ended wm && fail "$wm ended with status $(status_of wm): $(output_of wm)"
+
+# Returns once the window manager has handled every request sent to it so far: it handles a
+# change of the number of desktops after them.
+wm_sync() {
+  local n=$(( $(desktops) == 2 ? 3 : 2 ))
+  wmctrl -n "$n"
+  wait_until "$patience" desktops_are "$n" || fail "$wm did not answer (desktops: $(desktops), not $n)"
+}
+
+# Window $1 asks for a fixed size $2 (WIDTHxHEIGHT): the same minimum and maximum.
+fixed_at() {
+  local hints; hints=$(xprop -id "$1" WM_NORMAL_HINTS 2>/dev/null) || return 1
+  grep -q "minimum size: ${2%x*} by ${2#*x}" <<<"$hints" && grep -q "maximum size: ${2%x*} by ${2#*x}" <<<"$hints"
+}
+# Window $1 is on screen, in the normal state, at size $2, and out of the task bar.
+shown_at() {
+  local info; info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+  grep -q "Map State: IsViewable" <<<"$info" || return 1
+  [ "$(awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}' <<<"$info")" = "$2" ] || return 1
+  xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state: Normal" || return 1
+  xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SKIP_TASKBAR
+}
+where() { xwininfo -id "$1" 2>/dev/null | awk '/Map State:/{m=$3} /Width:/{w=$2} /Height:/{h=$2} END{print m, w "x" h}'; }
+# Waits for window $1 to be shown at $2; fails with the message $3 and where the window is.
+wait_shown() {
+  wait_until "$patience" succeeds_or_ended shown_at "$1" "$2" || fail "$3 (after $patience s: $(where "$1"))"
+  shown_at "$1" "$2" || ! ended || fail "$3: the program ended with status $(status_of program): $(output_of program)"
+}
+
+# Every state the window manager gives window $1 is recorded by a spy, which listens once it
+# has reported a change of a mark that the test sets on the window, set again until it does.
+# (It watches only properties that exist when it starts, and starts listening after its first
+# report.)
+mark() { xprop -id "$1" -f _MIROVALINE_TEST_MARK 8s -set _MIROVALINE_TEST_MARK "$2"; }
+heard() { mark "$1" listening; grep -q '_MIROVALINE_TEST_MARK(STRING) = "listening"' "$work/spy_$1.log"; }
+spy_states() {
+  mark "$1" starting
+  spawn "spy_$1" xprop -spy -id "$1" WM_STATE _MIROVALINE_TEST_MARK
+  wait_until "$patience" heard "$1" || fail "the spy on window $1 reported no change: $(output_of "spy_$1")"
+}
+went_iconic() { grep -q "window state: Iconic" "$work/spy_$1.log"; }
+
+# The window manager minimises window $1 ($3), then resizes it; it comes back at its size $2.
+not_lost() {
+  local id=$1 size=$2 what=$3
+  fixed_at "$id" "$size" || fail "$what does not ask for a fixed $size: $(xprop -id "$id" WM_NORMAL_HINTS | tr '\n\t' '  ')"
+  spy_states "$id"
+  xdotool windowminimize "$id"
+  wait_program "$wm did not minimise $what" went_iconic "$id"
+  wait_shown "$id" "$size" "$what did not come back after $wm minimised it"
+  wmctrl -i -r "$id" -e 0,-1,-1,400,300
+  wm_sync
+  wait_shown "$id" "$size" "$what did not keep its size after $wm resized it"
+  echo "$wm: $what minimised came back, resized kept $size"
+}
+
+launch_program
+wait_program "the start-up window did not show" splash_shown
+splash=$(xdotool search --onlyvisible --class mirovaline | head -n1)
+wait_shown "$splash" 488x353 "the start-up window is not shown as it should"
+not_lost "$splash" 488x353 "the start-up window"
+
+# Start, wherever the window manager put the window: the button runs across it.
+xdotool mousemove --window "$splash" 242 248 click 1
+running_at_800x600
+not_lost "$(main_id)" 800x600 "the board"
+
+kill -TERM "$ppid"
+wait_end 0 SIGTERM
+expect_set_back SIGTERM
