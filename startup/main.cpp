@@ -1,6 +1,8 @@
 // Mirovaline: the program starts on its start-up window.
 #include <QCoreApplication>
+#include <cstdio>
 
+#include "AffichageX11.h"
 #include "Application.h"
 #include "Artwork.h"
 #include "BlockedCloseFilter.h"
@@ -11,6 +13,11 @@
 #include "SignauxDArret.h"
 
 int main(int argc, char** argv) {
+    // Without an X display Qt would abort with a generic message: the user is told instead.
+    if (const std::optional<std::string> message = startup::PrépareAffichageX11(argc, argv)) {
+        std::fprintf(stderr, "%s\n", message->c_str());
+        return 1;
+    }
     startup::UnPixelParPixel();
     startup::Application application(argc, argv);
     // The run ends through the main window (or a fatal error), never because a window closed.
