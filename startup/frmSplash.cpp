@@ -38,10 +38,8 @@ frmSplash::frmSplash(EtatProgramme& état, std::function<void()> quandFermé, QW
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), état_(état), quandFermé_(std::move(quandFermé)) {
     setObjectName("frmSplash");
     // A fixed dialog frame with no title bar: the window draws the frame itself around its
-    // client area, and cannot be resized. Kept out of the task bar, it must not stay minimised
-    // either: nothing would bring it back.
+    // client area, and cannot be resized.
     setFixedSize(kLargeurClient + 2 * platform::kDialogFrame, kHauteurClient + 2 * platform::kDialogFrame);
-    platform::NeverStayMinimised(*this);
     ZoneClient = new QWidget(this);
     ZoneClient->setObjectName("ZoneClient");
     ZoneClient->setGeometry(platform::kDialogFrame, platform::kDialogFrame, kLargeurClient, kHauteurClient);

@@ -11,6 +11,7 @@
 #include "HelpViewer.h"
 #include "Programme.h"
 #include "SignauxDArret.h"
+#include "platform/controls/WindowHints.h"
 
 int main(int argc, char** argv) {
     // Without an X display Qt would abort with a generic message: the user is told instead.
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
     // The window manager's close still ends the run while a message box is open.
     platform::BlockedCloseFilter fermetureSousUneBoîte;
     application.installNativeEventFilter(&fermetureSousUneBoîte);
+    // The windows are kept out of the task bar: one that a window manager minimises comes
+    // straight back, as nothing else would bring it back.
+    platform::NeverStayMinimised(application);
     InitArtwork();
 
     const std::unique_ptr<platform::DisplaySettings> affichage = platform::OpenSystemDisplay();

@@ -135,9 +135,7 @@ void Mirvale::AfficheFenêtre() {
         CouvreÉcran(écran->geometry());
         connect(écran, &QScreen::geometryChanged, this, [this](const QRect& géométrie) { CouvreÉcran(géométrie); });
     }
-    // Out of the task bar, the board must never stay minimised: nothing would bring it back.
     platform::KeepOutOfTaskbar(*this);
-    platform::NeverStayMinimised(*this);
     show();
     // Qt shows tooltips only over the active window: the board takes the focus as it appears,
     // so the buttons' tooltips come up at once, not after a first click somewhere on it.

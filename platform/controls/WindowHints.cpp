@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 
 #if defined(MIROVALINE_HAVE_XCB)
@@ -53,35 +54,38 @@ bool KeepOutOfTaskbar(QWidget&) {
 
 namespace {
 
-// Watches its parent window: a minimised state, whoever set it, is undone from the event loop,
-// once Qt has taken the window manager's change in.
+// Watches every window of the application: a minimised state, whoever set it, is undone from
+// the event loop, once Qt has taken the window manager's change in.
 class Unminimiser final : public QObject {
 public:
-    explicit Unminimiser(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+    explicit Unminimiser(QCoreApplication& application) : QObject(&application) {
+        application.installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ && event->type() == QEvent::WindowStateChange && window_.isMinimized())
-            QMetaObject::invokeMethod(this, [this] { Restore(); }, Qt::QueuedConnection);
+        if (event->type() != QEvent::WindowStateChange) return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window && window->isWindow() && window->isMinimized())
+            QMetaObject::invokeMethod(this, [window = QPointer<QWidget>(window)] { Restore(window); },
+                                      Qt::QueuedConnection);
         return false;
     }
 
 private:
-    void Restore() {
-        if (!window_.isVisible() || !window_.isMinimized()) return;
+    static void Restore(QWidget* window) {
+        if (!window || !window->isVisible() || !window->isMinimized()) return;
         // On X11, leaving the minimised state maps the window again, which asks the window
         // manager to show it.
-        window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
-        window_.raise();
-        window_.activateWindow();
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->raise();
+        window->activateWindow();
     }
-
-    QWidget& window_;
 };
 
 }  // namespace
 
-void NeverStayMinimised(QWidget& window) {
-    new Unminimiser(window);
+void NeverStayMinimised(QCoreApplication& application) {
+    new Unminimiser(application);
 }
 
 }  // namespace platform

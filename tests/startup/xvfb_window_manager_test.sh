@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Under a real window manager neither window of the program can be lost. Each is kept out of
-# the task bar, so nothing would bring it back: minimised by the manager (as its keyboard
-# shortcut does), each comes straight back; resized by it, each keeps its size, the start-up
-# window 488 x 353 and the board 800 x 600, the size its fixed size hints give.
+# Under a real window manager no window of the program can be lost. The start-up window and
+# the board are kept out of the task bar, so nothing would bring them back: minimised by the
+# manager (as its keyboard shortcut does), each comes straight back; resized by it, each keeps
+# its size, the start-up window 488 x 353 and the board 800 x 600, the size its fixed size
+# hints give. A message box minimised on its own, which would leave the board deaf, comes back
+# as well.
 #   xvfb_window_manager_test.sh PROGRAM WINDOW_MANAGER   (openbox or metacity)
 program=$1 wm=$2
 . "$(dirname "$0")/xvfb_lib.sh"
@@ -30,15 +32,15 @@ fixed_at() {
   local hints; hints=$(xprop -id "$1" WM_NORMAL_HINTS 2>/dev/null) || return 1
   grep -q "minimum size: ${2%x*} by ${2#*x}" <<<"$hints" && grep -q "maximum size: ${2%x*} by ${2#*x}" <<<"$hints"
 }
-# Window $1 is on screen, in the normal state, at size $2, and out of the task bar.
+# Window $1 is on screen, in the normal state, at size $2.
 shown_at() {
   local info; info=$(xwininfo -id "$1" 2>/dev/null) || return 1
   grep -q "Map State: IsViewable" <<<"$info" || return 1
   [ "$(awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}' <<<"$info")" = "$2" ] || return 1
-  xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state: Normal" || return 1
-  xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SKIP_TASKBAR
+  xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state: Normal"
 }
 where() { xwininfo -id "$1" 2>/dev/null | awk '/Map State:/{m=$3} /Width:/{w=$2} /Height:/{h=$2} END{print m, w "x" h}'; }
+size_of() { where "$1" | awk '{print $2}'; }
 # Waits for window $1 to be shown at $2; fails with the message $3 and where the window is.
 wait_shown() {
   wait_until "$patience" succeeds_or_ended shown_at "$1" "$2" || fail "$3 (after $patience s: $(where "$1"))"
@@ -58,17 +60,24 @@ spy_states() {
 }
 went_iconic() { grep -q "window state: Iconic" "$work/spy_$1.log"; }
 
-# The window manager minimises window $1 ($3), then resizes it; it comes back at its size $2.
+# The window manager minimises window $1 ($3); it comes back at its size $2.
+comes_back() {
+  spy_states "$1"
+  xdotool windowminimize "$1"
+  wait_program "$wm did not minimise $3" went_iconic "$1"
+  wait_shown "$1" "$2" "$3 did not come back after $wm minimised it"
+}
+
+# Window $1 ($3), out of the task bar, cannot be lost: minimised, it comes back; resized, it
+# keeps its fixed size $2.
 not_lost() {
   local id=$1 size=$2 what=$3
   fixed_at "$id" "$size" || fail "$what does not ask for a fixed $size: $(xprop -id "$id" WM_NORMAL_HINTS | tr '\n\t' '  ')"
-  spy_states "$id"
-  xdotool windowminimize "$id"
-  wait_program "$wm did not minimise $what" went_iconic "$id"
-  wait_shown "$id" "$size" "$what did not come back after $wm minimised it"
+  comes_back "$id" "$size" "$what"
   wmctrl -i -r "$id" -e 0,-1,-1,400,300
   wm_sync
   wait_shown "$id" "$size" "$what did not keep its size after $wm resized it"
+  xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "$what is listed in the task bar"
   echo "$wm: $what minimised came back, resized kept $size"
 }
 
@@ -83,6 +92,15 @@ xdotool mousemove --window "$splash" 242 248 click 1
 running_at_800x600
 not_lost "$(main_id)" 800x600 "the board"
 
-kill -TERM "$ppid"
-wait_end 0 SIGTERM
-expect_set_back SIGTERM
+# Quit (bottom bar, left): the question comes back after a minimise, and Yes, then OK, end
+# the run.
+xdotool mousemove 25 576 click 1
+wait_box "the quit question"
+comes_back "$box" "$(size_of "$box")" "the quit question"
+echo "$wm: the quit question minimised came back"
+wait_program "the quit question does not hold the keys again" box_shown
+xdotool key Return
+wait_program "the quit question did not close" box_gone
+answer_box "the goodbye"
+wait_end 0 quit
+expect_set_back quit
