@@ -8,7 +8,7 @@
 #   xvfb_window_manager_test.sh PROGRAM WINDOW_MANAGER   (openbox or metacity)
 program=$1 wm=$2
 . "$(dirname "$0")/xvfb_lib.sh"
-for tool in "$wm" wmctrl xprop xwininfo; do command -v "$tool" >/dev/null || fail "$tool is not installed"; done
+for tool in "$wm" wmctrl xprop xwininfo xev; do command -v "$tool" >/dev/null || fail "$tool is not installed"; done
 xvfb_start
 
 # Metacity keeps its settings in GSettings: in memory here, with no session bus to reach.
@@ -47,24 +47,23 @@ wait_shown() {
   shown_at "$1" "$2" || ! ended || fail "$3: the program ended with status $(status_of program): $(output_of program)"
 }
 
-# Every state the window manager gives window $1 is recorded by a spy, which listens once it
-# has reported a change of a mark that the test sets on the window, set again until it does.
-# (It watches only properties that exist when it starts, and starts listening after its first
-# report.)
+# What the window manager does to window $1 (unmapped, mapped, its properties changed) is
+# recorded as it happens by a spy, which listens once it has reported a mark that the test
+# sets on the window, set again until the spy reports it.
 mark() { xprop -id "$1" -f _MIROVALINE_TEST_MARK 8s -set _MIROVALINE_TEST_MARK "$2"; }
-heard() { mark "$1" listening; grep -q '_MIROVALINE_TEST_MARK(STRING) = "listening"' "$work/spy_$1.log"; }
-spy_states() {
-  mark "$1" starting
-  spawn "spy_$1" xprop -spy -id "$1" WM_STATE _MIROVALINE_TEST_MARK
-  wait_until "$patience" heard "$1" || fail "the spy on window $1 reported no change: $(output_of "spy_$1")"
+heard() { mark "$1" listening; grep -q "(_MIROVALINE_TEST_MARK)" "$work/spy_$1.log"; }
+spy_on() {
+  spawn "spy_$1" xev -id "$1" -event structure -event property
+  wait_until "$patience" heard "$1" || fail "the spy on window $1 reported nothing: $(output_of "spy_$1")"
 }
-went_iconic() { grep -q "window state: Iconic" "$work/spy_$1.log"; }
+# A minimised window is unmapped (and mapped again when it comes back).
+went_iconic() { grep -q "^UnmapNotify event" "$work/spy_$1.log"; }
 
 # The window manager minimises window $1 ($3); it comes back at its size $2.
 comes_back() {
-  spy_states "$1"
+  spy_on "$1"
   xdotool windowminimize "$1"
-  wait_program "$wm did not minimise $3" went_iconic "$1"
+  wait_until "$patience" went_iconic "$1" || fail "$wm did not minimise $3 ($wm printed: $(output_of wm))"
   wait_shown "$1" "$2" "$3 did not come back after $wm minimised it"
 }
 
