@@ -11,12 +11,11 @@
 . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb_server.sh"
 for tool in Xvfb xrandr xdpyinfo xdotool; do command -v $tool >/dev/null || fail "$tool is not installed"; done
 
-xpid= ppid=
+ppid=
 
 xvfb_start() {
   local fb=${1:-}
   xvfb_launch "${fb:-1024x768}"
-  xpid=$(pid_of xvfb)
   if [ -n "$fb" ]; then
     xrandr --newmode 1024x768 63.50 1024 1072 1176 1328 768 771 775 798 -hsync +vsync 2>/dev/null
     xrandr --addmode screen 1024x768 || fail "could not add the 1024x768 mode"
@@ -48,7 +47,8 @@ launch_program() {
   ppid=$(pid_of program)
 }
 
-ended() { has_ended program; }
+# Whether the program $ppid, a background process of this shell, has ended.
+ended() { ! running "$ppid"; }
 
 # Sizes of the program's visible windows, for the messages.
 windows_seen() {
@@ -64,7 +64,12 @@ wait_program() {
   local why=$1; shift
   wait_until "$patience" succeeds_or_ended "$@" ||
     fail "$why (waited $patience s; screen $(screen_state); program windows: $(windows_seen))"
-  "$@" || ! ended || fail "$why: the program ended with status $(status_of program); it printed: $(output_of program)"
+  "$@" || ! ended || fail_ended "$why"
+}
+# Fails with the message $1, the program's exit status and what it printed.
+fail_ended() {
+  wait "$ppid"; local status=$?
+  fail "$1: the program ended with status $status; it printed: $(output_of program)"
 }
 succeeds_or_ended() { "$@" || ended; }
 
@@ -90,7 +95,7 @@ running_at_800x600() {
 # Waits for the program's end; fails unless it ended with status $1.
 wait_end() {
   wait_until "$patience" ended || fail "the program did not end after $2 (waited $patience s)"
-  local status; status=$(status_of program)
+  wait "$ppid"; local status=$?
   ppid=
   [ "$status" = "$1" ] || fail "the program ended with status $status after $2, not $1 ($(output_of program))"
 }

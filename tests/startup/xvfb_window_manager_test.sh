@@ -13,11 +13,8 @@ xvfb_start
 
 # Metacity keeps its settings in GSettings: in memory here, with no session bus to reach.
 spawn wm env GSETTINGS_BACKEND=memory "$wm"
-desktops() { xprop -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null | awk '{print $3}'; }
+desktops() { xprop -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null | awk -F' = ' 'NF == 2 {print $2}'; }
 desktops_are() { [ "$(desktops)" = "$1" ]; }
-wm_up_or_ended() { [ -n "$(desktops)" ] || has_ended wm; }
-wait_until "$patience" wm_up_or_ended || fail "$wm did not come up: $(output_of wm)"
-has_ended wm && fail "$wm ended with status $(status_of wm): $(output_of wm)"
 
 # Returns once the window manager has handled every request sent to it so far: it handles a
 # change of the number of desktops after them.
@@ -26,6 +23,13 @@ wm_sync() {
   wmctrl -n "$n"
   wait_until "$patience" desktops_are "$n" || fail "$wm did not answer (desktops: $(desktops), not $n)"
 }
+
+# The manager is up once it answers: a window mapped while it is still starting may be lost
+# (openbox drops its map request), which is no fault of the program's.
+wm_up_or_ended() { [ -n "$(desktops)" ] || has_ended wm; }
+wait_until "$patience" wm_up_or_ended || fail "$wm did not come up: $(output_of wm)"
+has_ended wm && fail "$wm ended with status $(status_of wm): $(output_of wm)"
+wm_sync
 
 # Window $1 asks for a fixed size $2 (WIDTHxHEIGHT): the same minimum and maximum.
 fixed_at() {
@@ -44,7 +48,7 @@ size_of() { where "$1" | awk '{print $2}'; }
 # Waits for window $1 to be shown at $2; fails with the message $3 and where the window is.
 wait_shown() {
   wait_until "$patience" succeeds_or_ended shown_at "$1" "$2" || fail "$3 (after $patience s: $(where "$1"))"
-  shown_at "$1" "$2" || ! ended || fail "$3: the program ended with status $(status_of program): $(output_of program)"
+  shown_at "$1" "$2" || ! ended || fail_ended "$3"
 }
 
 # What the window manager does to window $1 (unmapped, mapped, its properties changed) is

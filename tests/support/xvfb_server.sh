@@ -1,22 +1,29 @@
 # The ground of the tests that drive other processes: helpers started in the background, waits
 # on conditions, and an Xvfb of the test's own. Source it; it cleans up after itself on exit.
 #
-# Nothing here depends on how busy the machine is. Each helper's output, pid and exit status
-# lie in files of the test's own folder, which outlive the helper: no shell variable or file
-# descriptor goes away when the shell reaps it. Every wait is on a condition, with a limit
-# ($patience seconds) generous enough for a loaded machine: a wait that succeeds costs no more
-# for it.
+# Nothing here depends on how busy the machine is. A helper's output lies in a file of the
+# test's own folder, which outlives it; whether it still runs is read from the shell's own
+# table of its jobs (a pid there cannot be another process's, as kill -0 on a reaped pid may
+# be), and its exit status is kept by the shell until the test asks for it: no variable or
+# descriptor goes away when the helper ends. Every wait is on a condition, with a limit
+# ($patience seconds) generous enough for a loaded machine: a wait that succeeds costs no
+# more for it.
 #   spawn NAME COMMAND...   starts COMMAND in the background; what it prints goes to
-#                           $work/NAME.log and, once it ends, its exit status to NAME.status.
-#                           Its input is the FIFO $work/NAME.in if the test made one.
+#                           $work/NAME.log. Its input is the FIFO $work/NAME.in if the test
+#                           made one. pid_of NAME gives its pid.
+#   has_ended NAME          whether it has ended; from then on status_of NAME gives its exit
+#                           status. Call it in the test's own shell, not inside $(...).
+#   running PID             whether the background process PID of this shell still runs
 #   xvfb_launch SIZE        starts Xvfb with one WIDTHxHEIGHT screen kept as it is set
-#                           (-noreset) and exports DISPLAY once the server takes clients.
+#                           (-noreset), puts its pid into $xpid and exports DISPLAY once the
+#                           server takes clients.
 set -u
 fail() { echo "FAIL: $*"; exit 1; }
 
 patience=120
 work=$(mktemp -d)
-spawned=() wrappers=()
+declare -A helper_pid=() helper_status=()
+xpid=
 
 # Waits up to $1 seconds for the command that follows to succeed.
 wait_until() {
@@ -27,21 +34,29 @@ wait_until() {
   done
 }
 
+running() {
+  [ -n "$1" ] || return 1
+  jobs -rp >"$work/.running"
+  grep -qx "$1" "$work/.running"
+}
+
 spawn() {
   local name=$1; shift
   local input=/dev/null
   [ -p "$work/$name.in" ] && input=$work/$name.in
-  rm -f "$work/$name.pid" "$work/$name.status"
-  # The watching shell's own stderr would only carry its notice of a helper killed at the end.
-  { "$@" <"$input" >"$work/$name.log" 2>&1 & echo $! >"$work/$name.pid"; wait $!; echo $? >"$work/$name.status"; } 2>/dev/null &
-  wrappers+=($!)
-  spawned+=("$name")
-  wait_until "$patience" test -s "$work/$name.pid" || fail "$name could not be started"
+  "$@" <"$input" >"$work/$name.log" 2>&1 &
+  helper_pid[$name]=$!
+  unset "helper_status[$name]"
 }
 
-pid_of() { cat "$work/$1.pid"; }
-has_ended() { [ -s "$work/$1.status" ]; }
-status_of() { cat "$work/$1.status"; }
+pid_of() { echo "${helper_pid[$1]}"; }
+has_ended() {
+  [ -n "${helper_status[$1]+kept}" ] && return 0
+  running "${helper_pid[$1]}" && return 1
+  wait "${helper_pid[$1]}"
+  helper_status[$1]=$?
+}
+status_of() { echo "${helper_status[$1]-unknown}"; }
 # The last lines that helper NAME printed, on one line.
 output_of() { tail -n 5 "$work/$1.log" | tr '\n' ' '; }
 
@@ -55,16 +70,18 @@ wait_line() {
     fail "$1 ended with status $(status_of "$1") before a line '$2...'; it printed: $(output_of "$1")"
 }
 
-# Ends every helper still running (the X server last and gently, so that it removes its lock),
-# then waits for the shells that watch them, which would otherwise write into a removed folder.
+# Ends every background process of the test still running, the X server ($xpid) last and
+# gently, so that it removes its lock; then waits for them all, so that none writes into the
+# folder once it is removed.
+# (The shell's notices of the processes it killed are not the test's output.)
 cleanup() {
-  local i name
-  for ((i = ${#spawned[@]} - 1; i >= 0; i--)); do
-    name=${spawned[i]}
-    [ "$name" = xvfb ] || has_ended "$name" || kill -KILL "$(pid_of "$name")" 2>/dev/null
-  done
-  has_ended xvfb 2>/dev/null || { [ -s "$work/xvfb.pid" ] && kill -TERM "$(pid_of xvfb)" 2>/dev/null; }
-  [ ${#wrappers[@]} -eq 0 ] || wait "${wrappers[@]}" 2>/dev/null
+  local pid
+  {
+    jobs -rp >"$work/.running"
+    while read -r pid; do [ "$pid" = "$xpid" ] || kill -KILL "$pid"; done <"$work/.running"
+    running "$xpid" && kill -TERM "$xpid"
+    wait
+  } 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -78,5 +95,6 @@ xvfb_launch() {
   exec 3>&-
   wait_until "$patience" display_known || fail "Xvfb gave no display number in $patience s: $(output_of xvfb)"
   grep -q '^[0-9][0-9]*$' "$work/display" || fail "Xvfb ended with status $(status_of xvfb): $(output_of xvfb)"
+  xpid=$(pid_of xvfb)
   export DISPLAY=:$(head -n1 "$work/display")
 }
