@@ -17,7 +17,8 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev \
 	libsqlite3-dev googletest libgtest-dev libgmock-dev \
 	libx11-dev libxrandr-dev libxtst-dev libxdamage-dev libxcb1-dev \
-	fonts-liberation2 xvfb xauth x11-xserver-utils x11-utils xdotool xdg-utils procps
+	fonts-liberation2 xvfb xauth x11-xserver-utils x11-utils xdotool xdg-utils procps \
+	openbox metacity wmctrl
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -197,6 +197,7 @@ private:
     void CreeCartesFaceCachee();
     void DetruitCartesFaceCachee();
     void AfficheFenêtre();
+    void CouvreÉcran(const QRect& écran);
 
     EtatProgramme& etat_;
     ServicesSysteme& services_;

@@ -132,8 +132,8 @@ void Mirvale::AfficheFenêtre() {
     // the display switch reaches Qt only after the load.
     QScreen* écran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (écran) {
-        setGeometry(écran->geometry());
-        connect(écran, &QScreen::geometryChanged, this, [this](const QRect& géométrie) { setGeometry(géométrie); });
+        CouvreÉcran(écran->geometry());
+        connect(écran, &QScreen::geometryChanged, this, [this](const QRect& géométrie) { CouvreÉcran(géométrie); });
     }
     platform::KeepOutOfTaskbar(*this);
     show();
@@ -141,6 +141,13 @@ void Mirvale::AfficheFenêtre() {
     // so the buttons' tooltips come up at once, not after a first click somewhere on it.
     raise();
     activateWindow();
+}
+
+void Mirvale::CouvreÉcran(const QRect& écran) {
+    // A fixed size (the same minimum and maximum in the window manager's size hints): no window
+    // manager's resize can leave the board clipped, and no gap shows beside it.
+    setFixedSize(écran.size());
+    move(écran.topLeft());
 }
 
 void Mirvale::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,8 @@
 #include "platform/controls/WindowHints.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 
 #if defined(MIROVALINE_HAVE_XCB)
@@ -49,5 +51,41 @@ bool KeepOutOfTaskbar(QWidget&) {
 }
 
 #endif
+
+namespace {
+
+// Watches every window of the application: a minimised state, whoever set it, is undone from
+// the event loop, once Qt has taken the window manager's change in.
+class Unminimiser final : public QObject {
+public:
+    explicit Unminimiser(QCoreApplication& application) : QObject(&application) {
+        application.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowStateChange) return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window && window->isWindow() && window->isMinimized())
+            QMetaObject::invokeMethod(this, [window = QPointer<QWidget>(window)] { Restore(window); },
+                                      Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    static void Restore(QWidget* window) {
+        if (!window || !window->isVisible() || !window->isMinimized()) return;
+        // On X11, leaving the minimised state maps the window again, which asks the window
+        // manager to show it.
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->raise();
+        window->activateWindow();
+    }
+};
+
+}  // namespace
+
+void NeverStayMinimised(QCoreApplication& application) {
+    new Unminimiser(application);
+}
 
 }  // namespace platform

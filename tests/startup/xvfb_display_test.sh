@@ -10,23 +10,31 @@ probe=$1 program=${2:-} framebuffer=${3:-}
 command -v xprop >/dev/null || fail "xprop is not installed"
 xvfb_start "$framebuffer"
 
-# The display layer alone: switched while the probe waits, set back when it goes on.
-coproc PROBE { "$probe" 800 600; }
-line=
-while read -r -t 10 -u "${PROBE[0]}" line; do case $line in switched*) break;; esac; done
-case $line in "switched status 0 screen 800x600") ;; *) fail "the display layer could not switch: '$line'";; esac
+# The display layer alone: switched while the probe waits, set back when it goes on. The probe
+# reads its cue from a FIFO that the test holds open itself, and its answers land in its log.
+mkfifo "$work/probe.in"
+exec 4<>"$work/probe.in"
+spawn probe "$probe" 800 600
+wait_line probe switched
+[ "$line" = "switched status 0 screen 800x600" ] || fail "the display layer could not switch: '$line'"
 [ "$(screen_state)" = "800x600 800x600+0+0" ] || fail "screen is $(screen_state) after the switch"
-echo >&"${PROBE[1]}"
-read -r -t 10 -u "${PROBE[0]}" line
+echo >&4
+wait_line probe restored
 [ "$line" = "restored status 0 screen 1024x768" ] || fail "the display layer could not set the screen back: '$line'"
+wait_until "$patience" has_ended probe || fail "the probe did not end after setting the screen back"
+[ "$(status_of probe)" = 0 ] || fail "the probe ended with status $(status_of probe): $(output_of probe)"
 expect_set_back "the display layer's restore"
 echo "display layer: $initial -> 800x600 -> $(screen_state)"
 
 [ -n "$program" ] || exit 0
 # Every shown window of the program carries _NET_WM_STATE_SKIP_TASKBAR.
+# A window that is gone by the time it is read (the start-up window closing) is skipped.
 out_of_taskbar() {
-  local ids; ids=$(xdotool search --onlyvisible --class mirovaline 2>/dev/null) || return 1
-  for id in $ids; do xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || return 1; done
+  local ids id state; ids=$(xdotool search --onlyvisible --class mirovaline 2>/dev/null) || return 1
+  for id in $ids; do
+    state=$(xprop -id "$id" _NET_WM_STATE 2>/dev/null) || continue
+    grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$state" || return 1
+  done
 }
 
 start_program
@@ -37,9 +45,9 @@ out_of_taskbar || fail "a window of the program is listed in the task bar"
 help_shown() { local id; id=$(xdotool search --onlyvisible --name '^Help$' 2>/dev/null | head -n1); [ -n "$id" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]; }
 help_gone() { [ -z "$(xdotool search --onlyvisible --name '^Help$' 2>/dev/null)" ]; }
 xdotool mousemove 659 577 click 1
-wait_until 15 help_shown || fail "no help notice came up in front"
+wait_program "no help notice came up in front" help_shown
 xdotool key Return
-wait_until 15 help_gone || fail "the help notice did not close"
+wait_program "the help notice did not close" help_gone
 # Quit (bottom bar, left), then Yes and OK, each the default button of its box.
 xdotool mousemove 25 576 click 1
 answer_box "the quit question"

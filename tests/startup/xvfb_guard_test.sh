@@ -23,7 +23,7 @@ own_server() {
   Xvfb ":$1" -screen 0 1024x768x24 -noreset >>"$work/xvfb.log" 2>&1 &
   xpid=$!
   export DISPLAY=:$1
-  wait_until 10 server_up || fail "Xvfb :$1 did not start"
+  wait_until "$patience" server_up || fail "Xvfb :$1 did not start"
   xrandr --newmode 800x600 40.00 800 840 968 1056 600 601 605 628 +hsync +vsync 2>/dev/null
   xrandr --addmode screen 800x600 || fail "could not add the 800x600 mode"
 }
@@ -44,7 +44,7 @@ if [ "$case" = fatal_error ]; then
   start_program "$work/alone/$(basename "$program")"
   wait_box "the missing database"
   expect_set_back "the failure, with its message still open"
-  wait_until 30 no_guard_left || fail "the guard still runs after the program set the display back"
+  wait_until "$patience" no_guard_left || fail "the guard still runs after the program set the display back"
   xdotool key Return
   wait_end 1 "the failure's message"
   expect_set_back "the failure"
@@ -79,10 +79,10 @@ case $case in
   *) fail "unknown case $case";;
 esac
 # Under the address sanitizer a crash is first reported, which takes a while.
-wait_until 60 ended || fail "the program did not end after $case"
+wait_until "$patience" ended || fail "the program did not end after $case"
 wait "$ppid"; status=$?; ppid=
 [ "$status" -ne 0 ] || fail "the program ended with status 0 after $case"
-wait_until 30 process_gone "$guard" || fail "the guard still runs after $case"
+wait_until "$patience" process_gone "$guard" || fail "the guard still runs after $case"
 case $case in
   server_gone)
     echo "server_gone: program ended with status $status, guard gone"

@@ -17,14 +17,13 @@ window_size() {
 window_is() { [ "$(window_size)" = "$1" ]; }
 
 export QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=2 QT_AUTO_SCREEN_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=1 GDK_SCALE=2
-QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
-ppid=$!
-wait_until 10 window_is 488x353 || fail "the start-up window is $(window_size), not 488x353"
+launch_program
+wait_program "the start-up window is not 488x353" window_is 488x353
 echo "start-up window: 488x353 at Xft.dpi 192"
 # The start button runs across the window, centred on the 1024 x 768 output.
 xdotool mousemove 510 455 click 1
 running_at_800x600
-wait_until 10 window_is 800x600 || fail "the main window is $(window_size), not 800x600"
+wait_program "the main window is not 800x600" window_is 800x600
 echo "main window: 800x600 at Xft.dpi 192"
 kill -TERM "$ppid"
 wait_end 0 SIGTERM

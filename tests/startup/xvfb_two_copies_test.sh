@@ -36,9 +36,9 @@ first=$ppid first_guard=$(guard_of "$first")
 # its start-up window.
 QT_QPA_PLATFORM=xcb "$program" >"$work/second.log" 2>&1 &
 second=$!
-wait_until 15 shows "$second" 488x353 || fail "the second copy's start-up window did not show"
+wait_until "$patience" shows "$second" 488x353 || fail "the second copy's start-up window did not show"
 xdotool mousemove --window "$(window_of "$second" 488x353)" 242 248 click 1
-wait_until 15 shows "$second" 800x600 || fail "the second copy's main window did not show"
+wait_until "$patience" shows "$second" 800x600 || fail "the second copy's main window did not show"
 [ "$(screen_state)" = "800x600 800x600+0+0" ] || fail "screen is $(screen_state) with both copies running"
 [ -z "$(guard_of "$second")" ] || fail "the second copy, which switched nothing, started a guard"
 
@@ -46,7 +46,7 @@ wait_until 15 shows "$second" 800x600 || fail "the second copy's main window did
 "$close_request" "$(board_of "$first")" || fail "could not send the close request"
 wait_end 0 "the first copy's close"
 expect_set_back "the first copy's close"
-wait_until 15 process_gone "$first_guard" || fail "the first copy's guard still runs"
+wait_until "$patience" process_gone "$first_guard" || fail "the first copy's guard still runs"
 set_back_at=$(changed_at)
 
 # The second copy quits by its own button, on the left of the bottom bar, 24 pixels above the
@@ -58,7 +58,7 @@ answer_box "the second copy's quit question"
 answer_box "the second copy's goodbye"
 ppid=$second second=
 wait_end 0 "the second copy's quit"
-wait_until 15 no_guard_left || fail "a display guard still runs after both copies ended"
+wait_until "$patience" no_guard_left || fail "a display guard still runs after both copies ended"
 [ "$(changed_at)" = "$set_back_at" ] || fail "the second copy changed the screen at its end"
 expect_set_back "the second copy's quit"
 echo "two copies: $initial -> 800x600 (first) -> $(screen_state) after the first closes and after the second quits"

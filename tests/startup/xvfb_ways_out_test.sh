@@ -54,7 +54,7 @@ case $case in
     wait_box "the missing database"
     expect_set_back "the failure, with its message still open"
     # The message comes to lie in the middle of the 1024 x 768 output the user has again.
-    wait_until 10 box_centred_on 1024 768 || fail "the message lies at $where, not centred on 1024x768"
+    wait_until "$patience" box_centred_on 1024 768 || fail "the message lies at $where, not centred on 1024x768"
     kill -TERM "$ppid"
     wait_end 1 "SIGTERM during the failure's message"
     expect_set_back "SIGTERM during the failure's message"
